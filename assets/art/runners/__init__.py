@@ -1,21 +1,42 @@
-from ..sprite import Box, centred
-from ..standin import stand_in
+"""The tiny people: runner skins, decoys, their crushed pictures and the carriages."""
 
-SKINS = (
-    "guard_a guard_b guard_c wistrel_a wistrel_b kovra_a jastro_a quarn_a "
-    "guard_esummer_a guard_esummer_b guard_esummer_c wistrel_esummer_a quarn_esummer_a "
-    "guard_ehalloween_a guard_ehalloween_b guard_ehalloween_c wistrel_ehalloween_a quarn_ehalloween_a"
-).split()
-DECOYS = ("skin_decoy", "skin_translucent_decoy", "skin_shield_decoy")
-CARRIAGES = "traveler_a traveler_b traveler_c traveler_d esummer_a ehalloween_a".split()
-BOUNDS = centred(110, 130)
+from functools import partial
+
+from ..objects.toon import GOLD, RED, STEEL, STRAW, WHITE
+from ..sprite import Box, Level, Sprite, centred
+from . import carriages
+from .decoys import DECOYS, MIST, pancake, splat_from_above
+from .rig import FRAMES, idle, run
+from .skins import FAIR, SKINS
+
+BOUNDS = Box(-68, -90, 80, 74)  # hats and props reach past the 110 x 130 figure
 BODY = Box(-33, -65, 33, 65)
+REMAINS = {
+    "skin": (RED, FAIR),
+    "skin_decoy": (STRAW, "#e8c08a"),
+    "skin_translucent_decoy": (MIST, WHITE),
+    "skin_shield_decoy": (GOLD, STEEL),
+}
+
+
+def _figure(name, pose, look):
+    return Sprite(name, BOUNDS, FRAMES, partial(pose, look), (Level(1.5),), BODY)
+
+
+def _carriage(name, carriage):
+    draw = partial(carriages.draw, carriage)
+    return Sprite(f"carriage_skin_{name}", centred(268, 208), FRAMES, draw, (Level(1),), centred(256, 200))
+
+
+def _still(name, bounds, picture):
+    return Sprite(name, bounds, 1, lambda _: picture)
+
 
 SPRITES = [
-    *(stand_in(f"skin_{skin}_{pose}", BOUNDS, 8, "#3366ff", box=BODY) for skin in SKINS for pose in ("idle", "run")),
-    *(stand_in(decoy, BOUNDS, 8, "#ccaa55", box=BODY) for decoy in DECOYS),
-    *(stand_in(f"{decoy}_gore", centred(60, 44), 1, "#ccaa55") for decoy in DECOYS),
-    stand_in("skin_gore", centred(60, 44), 1, "#cc3333"),
-    stand_in("illustration_gore", centred(110, 110), 1, "#cc3333"),
-    *(stand_in(f"carriage_skin_{name}", centred(256, 200), 8, "#996633") for name in CARRIAGES),
+    *(_figure(f"skin_{name}_idle", idle, look) for name, look in SKINS.items()),
+    *(_figure(f"skin_{name}_run", run, look) for name, look in SKINS.items()),
+    *(_figure(name, run, look) for name, look in DECOYS.items()),
+    *(_still(f"{name}_gore", centred(60, 44), pancake(*colours)) for name, colours in REMAINS.items()),
+    _still("illustration_gore", centred(120, 120), splat_from_above()),
+    *(_carriage(name, carriage) for name, carriage in carriages.CARRIAGES.items()),
 ]

@@ -1,0 +1,62 @@
+"""The three decoys, and what a boot leaves of them and of the runner."""
+
+from ..objects.toon import (
+    BLUE, GOLD, RED, STEEL, STRAW, WHITE, WOOD, ball, dots, mark, oval, polar, rimmed, solid, star, tube,
+)
+from ..svg import INK, curve, ellipse, path, place, rect
+from .rig import Look
+from .wardrobe import belt, plume, pole
+
+MIST = "#a8f0ff"
+KEY = tube("M-16 20H-34", GOLD, 4) + "".join(ball(-40, y, 8, GOLD) + dots(INK, 3, (-40, y)) for y in (12, 28))
+
+DECOYS = {
+    # A wind-up straw dummy with a target on its chest.
+    "skin_decoy": Look(
+        STRAW, STRAW, WOOD, WOOD,
+        star(-2, -20, 27, GOLD, 3, 8, 0.6) + oval(0, 0, 27, 24, "#e8c08a") + ball(1, -2, 6, BLUE, 2)
+        + mark("M14 -6l8 8m0 -8l-8 8M0 13Q10 19 20 11M5 12v7M11 13v7M17 10v7", width=2.4),
+        ball(5, 21, 14, RED, 1.5) + dots(WHITE, 9, (5, 21)) + dots(RED, 4.5, (5, 21)),
+        pole(solid("M0 -8L24 1L0 10Z", RED), 40),
+        back=KEY, has_face=False,
+    ),
+    # A sheet ghost with a lantern.
+    "skin_translucent_decoy": Look(
+        WHITE, MIST, MIST, WHITE,
+        solid("M29 0Q30 -30 0 -30Q-16 -30 -34 -42Q-26 -20 -30 0L-36 36L-22 29L-13 39L-2 30L10 39L18 29L29 35Z", MIST)
+        + ellipse(2, -3, 5, 8, INK) + ellipse(18, -3, 4, 8, INK) + ellipse(11, 15, 4, 5, INK),
+        "",
+        solid("M-6 8H10L13 28H-9Z", "#d8ffb0") + dots(WHITE, 5, (2, 19)),
+        has_face=False,
+    ),
+    # A wind-up suit of armour.
+    "skin_shield_decoy": Look(
+        STEEL, STEEL, STEEL, GOLD,
+        plume(BLUE, 2, -30, 10) + solid("M-26 22V-12Q-24 -31 0 -31Q27 -31 28 -10L30 20Q0 28 -26 22Z", STEEL)
+        + rect(-8, -8, 36, 12, INK, rx=5) + dots(MIST, 3.5, (3, -2), (19, -2))
+        + mark("M-24 -14H26", GOLD, 4) + mark("M6 11v7M13 11v7M20 11v7"),
+        belt(BLUE),
+        solid("M-8 -20H24V4Q22 20 8 27Q-6 20 -8 4Z", GOLD) + star(10, -6, 9, BLUE),
+        back=KEY, has_face=False,
+    ),
+}
+
+
+def _dazed_eyes(y):
+    return mark(f"M-10 {y}l6 5m0 -5l-6 5M4 {y}l6 5m0 -5l-6 5", width=1.6)
+
+
+def pancake(colour, middle):
+    """Flattened and seeing stars, from the side; the floor is at y 20."""
+    splat = "M-24 20Q-31 16 -23 13Q-27 6 -17 9Q0 2 17 9Q27 5 23 13Q31 17 24 20Z"
+    body = solid(splat, colour, 2) + oval(0, 13, 15, 6.5, middle, 1.5) + _dazed_eyes(10)
+    return rimmed(body + star(-16, -3, 5, line=1.2) + star(0, -9, 6, line=1.2) + star(16, -3, 5, line=1.2), 1)
+
+
+def splat_from_above():
+    edge = [polar((46 + 3 * (i // 3 % 3)) if i % 3 else 37, i * 360 / 27) for i in range(27)]
+    limbs = tube("M-27 0L0 10L27 2M-17 33L0 14L18 33", BLUE, 8) + oval(0, 12, 15, 14, BLUE)
+    face = oval(0, -12, 22, 17, "#ffd7b0") + place(_dazed_eyes(-2), y=-15, scale=1.3)
+    tongue = path("M-4 -5H5Q5 3 0 3Q-4 3 -4 -5Z", "#ff80a0", 1.5)
+    stars = "".join(star(*polar(44, angle), 9) for angle in (-145, -90, -35))
+    return solid(curve(edge, closed=True), RED) + limbs + face + tongue + stars
