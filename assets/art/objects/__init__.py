@@ -5,7 +5,7 @@ from functools import partial
 from ..sprite import Box, Level, Sprite, centred
 from . import chests, effects, pickups
 
-CHEST_BOUNDS = Box(-104, -120, 88, 66)  # with room for the open lid
+CHEST_BOUNDS = Box(-104, -126, 96, 66)  # with room for the open lid
 SINGLE = (Level(1),)
 
 SPRITES = [

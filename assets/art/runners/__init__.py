@@ -9,7 +9,7 @@ from .decoys import DECOYS, MIST, pancake, splat_from_above
 from .rig import FRAMES, idle, run
 from .skins import FAIR, SKINS
 
-BOUNDS = Box(-68, -90, 80, 74)  # hats and props reach past the 110 x 130 figure
+BOUNDS = Box(-72, -92, 86, 76)  # hats and props reach past the 110 x 130 figure
 BODY = Box(-33, -65, 33, 65)
 REMAINS = {
     "skin": (RED, FAIR),

@@ -10,8 +10,9 @@ FRAMES = 8
 TORSO = "M-14 -4Q-22 18 -20 38Q0 45 20 38Q21 16 14 -4Z"
 HIP = 35
 # One leg through a stride: the thigh's and the shin's angles, forward of straight down.
-STRIDE = ((35, 20), (0, -20), (-45, -55), (-65, -90), (-50, -105), (-25, -95), (70, 5), (70, 55))
-HOP = (1, 0, -3, -7)
+# The legs are well apart in frames 3 and 5, whose silhouettes label the touch buttons.
+STRIDE = ((70, 55), (45, 30), (0, -20), (-55, -65), (-65, -90), (-55, -95), (-10, -95), (70, 10))
+HOP = (-7, 1, 0, -3)
 
 
 class Look(NamedTuple):
@@ -73,7 +74,7 @@ def _arm(look, shoulder, angles, held=""):
 def _upper_body(look, swing, flutter, nod, face_picture):
     return (
         place(look.back, angle=flutter)
-        + _arm(look, 14, (70, 95), place(look.prop, angle=6 - flutter * 0.7))
+        + _arm(look, 14, (70, 95), place(look.prop, angle=7 - flutter * 0.25))
         + torso(look)
         + _arm(look, -11, swing)
         + place(face_picture, x=1, y=-23 + nod)
