@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/utf8.hpp"
+
+namespace pockmire {
+
+/// Records what a frame draws.
+class FakeCanvas final : public Canvas {
+public:
+    struct DrawnSprite {
+        Sprite sprite;
+        Vec2 at;
+        SpriteStyle style;
+    };
+    struct DrawnText {
+        std::string text;
+        Vec2 at;
+        TextStyle style;
+    };
+    struct DrawnShape {
+        Box bounds;
+        Paint paint;
+    };
+
+    std::vector<DrawnSprite> sprites;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnShape> shapes;
+    std::vector<Paint> covers;
+    std::vector<Box> views;
+
+    void set_view(const Box& view) override { views.push_back(view); }
+    void set_clip(const std::optional<Box>&) override {}
+    void sprite(Sprite sprite, Vec2 at, const SpriteStyle& style) override {
+        if (style.alpha > 0) sprites.push_back({sprite, at, style});
+    }
+    void text(std::string_view text, Vec2 at, const TextStyle& style) override {
+        if (style.alpha > 0) texts.push_back({std::string(text), at, style});
+    }
+    double text_width(std::string_view line) override {
+        return 56.0 * static_cast<double>(characters(line).size());
+    }
+    void cover(Colour colour, double alpha) override {
+        if (alpha > 0) covers.push_back({colour, alpha});
+    }
+    void fill_box(const Box& box, double, const Paint& paint) override { shapes.push_back({box, paint}); }
+    void outline_box(const Box& box, double, double, const Paint& paint) override {
+        shapes.push_back({box, paint});
+    }
+    void fill_triangle(const std::array<Vec2, 3>& corners, const Paint& paint) override {
+        shapes.push_back({Box::around(corners[0], 0, 0).including(corners[1]).including(corners[2]), paint});
+    }
+    void fill_disc(Vec2 centre, double radius, const Paint& paint) override {
+        shapes.push_back({Box::around(centre, radius, radius), paint});
+    }
+    void ring(Vec2 centre, double radius, double, double degrees, const Paint& paint) override {
+        fill_disc(centre, radius, paint);
+        ring_degrees.push_back(degrees);
+    }
+    void prefetch(Sprite, int, double) override {}
+    void flush_textures() override {}
+
+    std::vector<double> ring_degrees;
+};
+
+}  // namespace pockmire
