@@ -1,0 +1,103 @@
+#include "gamedata/start_up.hpp"
+
+#include <utility>
+
+#include "gamedata/name_rule.hpp"
+#include "gamedata/save_edit.hpp"
+#include "gamedata/setting_keys.hpp"
+#include "platform/link.hpp"
+
+namespace pockmire {
+namespace {
+
+GlobalState defaults_for(PlatformCode code) {
+    GlobalState global;
+    global.mobilever = code;
+    Settings& settings = global.settings;
+    settings.sfullscreen = settings.gp_vib = !global.mobile();
+    settings.vibration = settings.tb_on = global.mobile();
+    return global;
+}
+
+void record_system(Ini& ini, const SystemInfo& info) {
+    ini.set("OSI", "OSL", info.language);
+    ini.set("OSI", "OSR", info.region);
+    ini.set("OSI", "OSV", info.version);
+    ini.set("OSI", "OST", static_cast<int>(info.code));
+}
+
+void complete_first_launch_time(Ini& ini, const System& system) {
+    const LocalTime now = system.now();
+    const std::pair<std::string_view, double> record[] = {
+        {"DTA", static_cast<double>(system.microseconds())},
+        {"DTY", now.year},
+        {"DTM", now.month},
+        {"DTW", now.weekday},
+        {"DTD", now.day},
+        {"DTH", now.hour},
+        {"DTM2", now.minute},
+        {"DTS", now.second},
+    };
+    for (const auto& [key, value] : record) {
+        if (!ini.has("DTI", key)) ini.set("DTI", key, value);
+    }
+}
+
+void create_save_file(const Platform& platform, const GlobalState& global) {
+    Ini ini;
+    record_system(ini, platform.system.info());
+    complete_first_launch_time(ini, platform.system);
+    write_settings(ini, global.settings);
+    write_progress(ini, global.progress);
+    platform.files.write(kSaveFile, ini.to_text());
+}
+
+void read_settings(const Platform& platform, GlobalState& global) {
+    Settings& settings = global.settings;
+    edit_save_file(platform.files, [&](Ini& ini) {
+        complete_first_launch_time(ini, platform.system);
+        reconcile_settings(ini, settings);
+        if (!global.mobile() && std::exchange(settings.vibration, false))
+            write_setting(ini, settings, &Settings::vibration);
+    });
+    settings.username = clean_name(settings.username);
+    if (!is_web_address(settings.website)) settings.website = kWebsite;
+}
+
+}  // namespace
+
+GlobalState game_start(const Platform& platform) {
+    GlobalState global = defaults_for(platform.system.info().code);
+    if (platform.files.exists(kSaveFile)) {
+        read_settings(platform, global);
+        // Damage is reported by the load at the menu's room start, which follows at once.
+        static_cast<void>(load_gamedata(platform.files, global.progress));
+    } else {
+        create_save_file(platform, global);
+    }
+    if (global.mobile()) {
+        platform.window.set_stretched(global.settings.sfullscreen);
+    } else if (global.settings.sfullscreen) {
+        platform.window.set_fullscreen(true);
+    }
+    return global;
+}
+
+bool reload_gamedata(Files& files, GlobalState& global) {
+    Settings& settings = global.settings;
+    if (settings.tutorial != Tutorial::Finished) settings.tutorial = Tutorial::Offer;
+    if (!files.exists(kSaveFile)) {
+        save_gamedata(files, global);
+        return true;
+    }
+    edit_save_file(files, [&](Ini& ini) { reconcile_setting(ini, settings, &Settings::tutorial); });
+    return load_gamedata(files, global.progress);
+}
+
+void sync_fullscreen(const Platform& platform, GlobalState& global) {
+    if (global.mobile() || platform.window.fullscreen() == global.settings.sfullscreen) return;
+    global.settings.sfullscreen = !global.settings.sfullscreen;
+    save_settings(platform.files, global.settings, {&Settings::sfullscreen});
+}
+
+}  // namespace pockmire

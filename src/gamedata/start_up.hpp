@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamedata/global_state.hpp"
+#include "platform/platform.hpp"
+
+namespace pockmire {
+
+/// The state at a launch or restart: defaults, then the save file, which a first launch creates.
+/// Also sets the display mode.
+GlobalState game_start(const Platform& platform);
+
+/// At every entry into the menu room: reads the tutorial state and the progress again, or writes
+/// a vanished file anew. False when the file is damaged.
+[[nodiscard]] bool reload_gamedata(Files& files, GlobalState& global);
+
+/// On a desktop, records a change of the window's full-screen state. Called every frame.
+void sync_fullscreen(const Platform& platform, GlobalState& global);
+
+}  // namespace pockmire
