@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/random.hpp"
+#include "engine/room.hpp"
+#include "gamedata/global_state.hpp"
+#include "gamedata/save_file.hpp"
+#include "platform/platform.hpp"
+
+namespace pockmire {
+
+struct TextRequest {
+    RequestId id = 0;
+    Text prompt;
+    std::string text;
+};
+
+/// What the game hands to every room and to the routines that it calls.
+struct Context {
+    Platform platform;
+    GlobalState global;
+    Random random{0};
+    RoomChange room_change = RoomChange::None;
+    std::optional<TextRequest> text_request;  // the open text dialog
+    RequestId last_text_id = 0;
+
+    /// Opens the text dialog. The room's on_text_reply gets the answer.
+    RequestId ask_text(const Text& prompt, const std::string& text) {
+        text_request = {++last_text_id, prompt, text};
+        return last_text_id;
+    }
+
+    void leave_for(RoomId room) {
+        global.rm = room;
+        room_change = RoomChange::Load;
+    }
+
+    /// An interface sound, at the sound volume.
+    void play(Sound sound) const { platform.audio.play(sound, global.settings.svol); }
+
+    void save_gamedata() const { pockmire::save_gamedata(platform.files, global); }
+    void save_settings(std::initializer_list<SettingField> fields) const {
+        pockmire::save_settings(platform.files, global.settings, fields);
+    }
+};
+
+}  // namespace pockmire
