@@ -1,0 +1,73 @@
+#include "app/game.hpp"
+
+#include <utility>
+
+#include "app/load_room.hpp"
+#include "gamedata/start_up.hpp"
+#include "menu/menu.hpp"
+#include "run/control.hpp"
+
+namespace pockmire {
+
+Game::Game(const Platform& platform) : context_{platform} {
+    launch();
+}
+
+void Game::launch() {
+    const Platform& platform = context_.platform;
+    platform.audio.stop_all();
+    platform.canvas.flush_textures();
+    context_.global = game_start(platform);
+    context_.random = Random(platform.system.random_seed());
+    room_ = std::make_unique<Menu>(context_, MenuEntry::Launch);
+}
+
+void Game::change_room() {
+    switch (std::exchange(context_.room_change, RoomChange::None)) {
+        case RoomChange::Load: room_ = std::make_unique<LoadRoom>(context_); break;
+        case RoomChange::Enter:
+            if (context_.global.rm == RoomId::Menu) {
+                room_ = std::make_unique<Menu>(context_, MenuEntry::FromRun);
+            } else {
+                room_ = std::make_unique<Control>(context_);
+            }
+            break;
+        case RoomChange::Restart: launch(); break;
+        case RoomChange::None:
+        case RoomChange::End: break;
+    }
+}
+
+void Game::step_text_dialog() {
+    if (!text_dialog_) return;
+    const auto reply = text_dialog_->step(context_);
+    if (!reply) return;
+    text_dialog_.reset();
+    context_.text_request.reset();
+    context_.platform.window.set_text_input(false);
+    room_->on_text_reply(*reply);
+}
+
+void Game::step() {
+    if (ended()) return;
+    change_room();
+    for (const WebReply& reply : context_.platform.web.poll()) room_->on_web_reply(reply);
+    step_text_dialog();
+    sync_fullscreen(context_.platform, context_.global);
+    room_->step();
+    if (context_.text_request && !text_dialog_) {
+        text_dialog_.emplace();
+        context_.platform.window.set_text_input(true);
+    }
+}
+
+void Game::draw(Canvas& canvas) const {
+    room_->draw(canvas);
+    if (text_dialog_) text_dialog_->draw({canvas, context_.global.settings.lang}, *context_.text_request);
+}
+
+int Game::frames_per_second() const {
+    return context_.global.mobilever == PlatformCode::Windows ? 26 : 25;
+}
+
+}  // namespace pockmire

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/context.hpp"
+#include "ui/text_dialog.hpp"
+
+namespace pockmire {
+
+/// The whole game on any platform: it launches, and leads from room to room.
+class Game {
+public:
+    explicit Game(const Platform& platform);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// One frame: the room change and the replies that are due, then the room's step.
+    void step();
+    void draw(Canvas& canvas) const;
+
+    [[nodiscard]] bool ended() const { return context_.room_change == RoomChange::End; }
+    [[nodiscard]] int frames_per_second() const;
+
+    Context& context() { return context_; }
+    Room& room() { return *room_; }
+
+private:
+    void launch();
+    void change_room();
+    void step_text_dialog();
+
+    Context context_;
+    std::unique_ptr<Room> room_;
+    std::optional<TextDialog> text_dialog_;
+};
+
+}  // namespace pockmire
