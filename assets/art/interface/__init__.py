@@ -1,13 +1,20 @@
-from ..sprite import centred
-from ..standin import stand_in
+"""Pictures for menus and the HUD."""
+
+from ..sprite import Level, Sprite, centred
+from . import panels, symbols
+
+
+def single(name, bounds, picture, density):
+    return Sprite(name, bounds, 1, lambda _: picture(), (Level(density),))
+
 
 SPRITES = [
-    stand_in("icons", centred(480, 480), 4, "#ffffff", 0.5),
-    stand_in("lock", centred(160, 200)),
-    stand_in("check_mark", centred(32, 32), 1, "#ffffff"),
-    stand_in("clock", centred(56, 56)),
-    stand_in("censure", centred(660, 660), 1, "#222222"),
-    stand_in("vote_panel", centred(394, 234)),
-    stand_in("feeding_panel", centred(266, 310)),
-    stand_in("window_icon", centred(256, 256)),
+    Sprite("icons", centred(480, 480), len(symbols.ICONS), lambda frame: symbols.ICONS[frame](), (Level(0.5),)),
+    single("lock", centred(160, 204), symbols.lock, 1.5),
+    single("check_mark", centred(32, 32), symbols.check_mark, 3),
+    single("clock", centred(56, 56), symbols.clock, 2),
+    single("censure", centred(660, 660), symbols.censure, 1),
+    single("vote_panel", panels.VOTE, panels.vote_panel, 1.5),
+    single("feeding_panel", panels.FEEDING, panels.feeding_panel, 1.5),
+    single("window_icon", panels.WINDOW_ICON, panels.window_icon, 1),
 ]
