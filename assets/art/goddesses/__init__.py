@@ -1,13 +1,22 @@
-from ..sprite import centred, top_left
-from ..standin import stand_in
+"""The goddesses in person: portraits, game-over illustrations and the trick-or-treat close-ups.
+
+To dress a new one, add a `Costume` to wardrobe.py and a `Scene` to scenes.py.
+"""
+
+from ..sprite import Box, Level, Sprite, centred, top_left
+from . import feeding, portraits, scenes
+
+PAGE = top_left(1920, 2478)
+FULL_SIZE = [Level(1)]
+GUESTS = len(feeding.GUESTS)
 
 SPRITES = [
-    stand_in("faces", centred(180, 180), 12, "#f6d2ae"),
-    stand_in("vote_portraits", centred(310, 540), 6),
-    stand_in("illustration", top_left(1920, 2478), 18, None, 0.05),
-    stand_in("illustration_front", top_left(1920, 2478), 18, None, 0.05),
-    stand_in("CG_VoreEvent_Goddess", top_left(1920, 1080), 5, "#c98a5e", 0.1),
-    stand_in("CG_VoreEvent_CloseMouth", centred(400, 80), 5, "#aa3344"),
-    stand_in("CG_VoreEvent_OpenMouth", centred(500, 400), 5, "#aa3344"),
-    stand_in("CG_VoreEvent_SalivaOpenMouth", centred(100, 100), 1, "#ffffff"),
+    Sprite("faces", centred(180, 180), len(portraits.FACE_GROUNDS), portraits.medallion),
+    Sprite("vote_portraits", centred(310, 540), len(portraits.CANDIDATES), portraits.candidate, [Level(1.5)]),
+    Sprite("illustration", PAGE, len(scenes.SCENES), scenes.illustration, FULL_SIZE),
+    Sprite("illustration_front", PAGE, len(scenes.SCENES), scenes.foreground, [Level(1, crop=PAGE._replace(top=1100))]),
+    Sprite("CG_VoreEvent_Goddess", top_left(1920, 1080), GUESTS, feeding.close_up, FULL_SIZE),
+    Sprite("CG_VoreEvent_CloseMouth", centred(340, 160), GUESTS, feeding.closed_mouth, FULL_SIZE),
+    Sprite("CG_VoreEvent_OpenMouth", Box(-270, -100, 270, 260), GUESTS, feeding.gaping_mouth, FULL_SIZE),
+    Sprite("CG_VoreEvent_SalivaOpenMouth", Box(-320, -120, 320, 190), 1, feeding.crumbs, FULL_SIZE),
 ]

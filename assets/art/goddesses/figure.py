@@ -1,0 +1,167 @@
+"""The figure rig, in head units around a point between the hips."""
+
+import math
+from typing import NamedTuple
+
+from .. import footwear, svg
+from ..footwear.pen import SHADOW, sliver, stations
+from ..sprite import Point
+from ..svg import shade
+from .brush import GOLD, WHITE, band, between, both, folds, form, heading, limb, symmetric
+from .garments import HEMS
+from .head import head
+
+HEAD_Y, HEAD_SCALE = -518, 0.88
+SHOULDER = (114, -338)
+HIP = 46
+THIGH, SHIN = 300, 400
+BOOT_KNEE, BOOT_AXIS, BOOT_WIDTH = 735, -92, 0.62  # where the knee is in the footwear's picture, and its scale here
+TORSO = symmetric("M0 -398L36 -404Q70 -384 114 -372Q112 -330 110 -300C120 -240 78 -200 78 -130L90 -80L0 -80")
+
+# A hand hangs from its wrist with the thumb to the left. Each finger is a line.
+HANDS = {
+    "open": ("M20 44Q36 62 42 82", "M9 50Q18 76 19 100", "M-4 52Q-3 80 -5 106", "M-16 48Q-23 74 -28 97", "M-16 20Q-38 30 -50 52"),
+    "fist": ("M21 44Q24 62 18 66", "M8 48Q10 68 5 73", "M-6 48Q-5 70 -9 74", "M-19 44Q-20 64 -22 68", "M-18 18Q-38 36 -22 52"),
+    "point": ("M21 44Q24 60 18 63", "M9 48Q10 66 5 70", "M-4 48Q-3 68 -7 71", "M-17 44Q-20 80 -20 112", "M-18 18Q-34 38 -14 54"),
+    "pinch": ("M20 42Q42 52 52 70", "M12 48Q32 66 34 88", "M2 50Q18 74 15 96", "M-10 48Q2 78 -14 100", "M-17 20Q-40 56 -24 96"),
+}
+
+
+class Arm(NamedTuple):
+    """Given for the right of the picture, and mirrored for the left."""
+
+    elbow: Point
+    wrist: Point
+    hand: str
+    bend: float = 0
+    holds: bool = False
+
+
+ON_HIP = Arm((238, -214), (136, -122), "fist", 10)
+HANGING = Arm((178, -186), (214, -46), "open", -12)
+HOLDING = Arm((196, -196), (318, -262), "fist", 26, True)
+BRANDISHING = Arm((262, -286), (330, -410), "fist", 50, True)
+FANNING = Arm((226, -214), (178, -104), "fist", 40, True)
+WAVING = Arm((252, -262), (306, -396), "open", 6)
+CHEERING = Arm((262, -318), (270, -466), "fist", -14)
+POINTING = Arm((228, -222), (334, -124), "point", 12)
+DANGLING = Arm((212, -226), (246, -104), "pinch", 8)
+
+
+class Foot(NamedTuple):
+    """The middle of the sole. A tilted foot is in the air."""
+
+    x: float
+    y: float
+    facing: int
+    tilt: float = 0
+
+
+def hand(costume, arm):
+    colour = costume.glove or costume.look.line.skin
+    palm = "M-17 -8H17Q30 24 27 48Q0 60 -24 50Q-28 20 -17 -8Z"
+    fingers = "".join(svg.path(d, None, 19.5) + svg.path(d, None, 13.5, colour) for d in HANDS[arm.hand])
+    drawing = svg.path(palm, colour, 6) + fingers + svg.path(palm, colour) + folds("M16 0Q28 26 18 50", width=9)
+    turn = heading(arm.elbow, arm.wrist) + arm.bend
+    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand == "open" and abs(turn) > 90)
+
+
+def _arm(costume, arm):
+    cuff = form("M-32 0H32L27 34Q0 42 -27 34Z", costume.trim, depth=6)
+    turn = heading(arm.elbow, arm.wrist)
+    grip = math.radians(turn + arm.bend)
+    prop = svg.place(costume.prop, x=arm.wrist[0] - 48 * math.sin(grip), y=arm.wrist[1] + 48 * math.cos(grip), angle=5)
+    return (
+        limb((SHOULDER, arm.elbow, between(arm.elbow, arm.wrist, 0.86)), (37, 31, 24), costume.sleeve)
+        + (prop if arm.holds else "")
+        + hand(costume, arm)
+        + svg.place(svg.place(cuff, y=-32), x=arm.wrist[0], y=arm.wrist[1], angle=turn)
+    )
+
+
+def _knee(hip, heel, facing):
+    """Where thigh and shin meet; a leg that cannot reach is stretched straight."""
+    reach = math.dist(hip, heel)
+    if reach >= THIGH + SHIN:
+        return between(hip, heel, THIGH / (THIGH + SHIN))
+    along = (THIGH**2 - SHIN**2 + reach**2) / (2 * reach)
+    out = math.sqrt(THIGH**2 - along**2) * facing / reach
+    x, y = between(hip, heel, along / reach)
+    return x + (heel[1] - hip[1]) * out, y - (heel[0] - hip[0]) * out
+
+
+def _leg(goddess, hip, foot):
+    """The drawing and its knee. The boot is the one she stomps with, leaned so that it ends at the knee."""
+    heel = foot.x + BOOT_AXIS * BOOT_WIDTH * foot.facing, foot.y
+    knee = _knee(hip, heel, foot.facing)
+    tilt = math.radians(foot.tilt)
+    across = [BOOT_WIDTH * foot.facing * part for part in (math.cos(tilt), math.sin(tilt))]
+    down = [(h - k) / BOOT_KNEE for h, k in zip(heel, knee)]
+    matrix = " ".join(f"{value:.4f}" for value in (*across, *down, *heel))
+    boot = svg.clipped(f"M-300 {-BOOT_KNEE}H300V20H-300Z", footwear.boot(goddess))
+    return svg.group(boot, transform=f"matrix({matrix}) translate({-BOOT_AXIS} 0)"), knee
+
+
+def _drape(side, knee):
+    """One side of a skirt: the bulge of the hip, the point where it leaves the knee, and the corner of the hem."""
+    turn = math.radians(heading((HIP * side, 0), knee))
+    lifted = abs(math.sin(turn))
+    out = side * (128 - 50 * lifted)
+    over = knee[0] + out * math.cos(turn), knee[1] + out * math.sin(turn) - 60 * (1 - lifted)
+    corner = knee[0] + side * (150 - 52 * lifted), knee[1] + 34
+    bulge = side * 70 + over[0] * 0.42, -70 + min(over[1], 0) * 0.3
+    turning = corner[0] - side * 8, over[1] + (corner[1] - over[1]) * 0.6 * (1 - lifted)
+    return [f"{x:.0f} {y:.0f}" for x, y in (bulge, over, turning, corner)], corner
+
+
+def skirt(costume, knees=((-84, 300), (84, 300))):
+    """Hangs from the waist over both knees, wherever they are. A costume without a hem has trousers."""
+    colour = costume.skirt or costume.cloth
+    if not costume.hem:
+        return limb((knees[0], (-28, -30), (28, -30), knees[1]), (84, 82, 82, 84), colour)
+    (west, (left, left_y)), (east, (right, right_y)) = _drape(-1, knees[0]), _drape(1, knees[1])
+    hem = f"M{west[3]}C{left * 0.6:.0f} {left_y * 0.4 + 245:.0f} {right * 0.6:.0f} {right_y * 0.4 + 245:.0f} {east[3]}"
+    d = f"{hem}Q{east[2]} {east[1]}Q{east[0]} 82 -120H-82Q{west[0]} {west[1]}Q{west[2]} {west[3]}Z"
+    ends = [(x * 0.22, x, y) for x, y, _ in stations(hem, 105)]
+    pleats = [f"M{top:.0f} -110Q{x * 0.75:.0f} {y * 0.3 - 50:.0f} {x * 1.03:.0f} {y + 50:.0f}" for top, x, y in ends]
+    gleams = svg.place(*(sliver(pleat, 12, WHITE, 0.16) for pleat in pleats), x=-18)
+    cloth = form(d, colour, costume.pattern, folds(*pleats, width=20), gleams, depth=20)
+    return cloth + HEMS[costume.hem](hem, costume.trim)
+
+
+def cape(costume, wind):
+    if not costume.cape:
+        return ""
+    xs = [round(-290 + 145 * step + wind * (0.7 + 0.1 * step)) for step in range(5)]
+    ys = [round(470 - abs(x) * 0.3) for x in xs]
+    hem = "".join(f"Q{(xs[i] + xs[i - 1]) / 2} {ys[i] + (70 if i % 2 else -50)} {xs[i]} {ys[i]}" for i in range(1, 5))
+    d = f"M-130 -370Q{xs[0] * 0.5 - 110} -120 {xs[0]} {ys[0]}{hem}Q{xs[4] * 0.6 + 110} -160 130 -370Z"
+    drapes = folds(*(f"M{x / 5} -360Q{x * 0.7} -60 {x * 0.94} {y + 90}" for x, y in zip(xs, ys)), width=46)
+    return form(d, shade(costume.cape, 0.1), drapes, svg.path(f"M{xs[0]} {ys[0]}{hem}", None, 26, costume.trim), depth=24)
+
+
+def hair_behind(costume, nod=0):
+    return svg.place(costume.look.hair_back(costume.look.line.hair), y=HEAD_Y, angle=nod / 2, scale=HEAD_SCALE)
+
+
+def bust(costume, arms=(HANGING, HANGING), nod=0, **expression):
+    """Everything above the belt, except the hair behind. `expression` goes to the head rig."""
+    neck = form("M-27 -450L-29 -396Q0 -364 29 -396L27 -450Z", costume.look.line.skin, svg.ellipse(4, -424, 50, 28, SHADOW, opacity=0.25))
+    body = form(TORSO, costume.cloth, costume.front, both(folds("M104 -250Q76 -214 66 -130")), depth=16)
+    belt = form("M-88 -134Q0 -118 88 -134L94 -96Q0 -78 -94 -96Z", "#5a3a2c", depth=5)
+    buckle = band("M-19 -124H19V-90H-19Z", GOLD, 6)
+    limbs = svg.place(_arm(costume, arms[0]), mirror=True) + _arm(costume, arms[1])
+    face = head(costume.look, costume.mood, **expression) + costume.hat
+    return body + belt + buckle + neck + limbs + costume.collar + svg.place(face, y=HEAD_Y, angle=nod, scale=HEAD_SCALE)
+
+
+def figure(costume, goddess, feet, arms, lean=0, wind=0, toward=-1):
+    """The whole woman, looking down to the side given by `toward`."""
+    legs, knees = zip(*(_leg(goddess, (HIP * side, 0), foot) for side, foot in zip((-1, 1), feet)))
+
+    def leaning(*parts):
+        return svg.group(*parts, transform=f"rotate({lean} 0 -110)")
+
+    nod = 7 * toward
+    above = bust(costume, arms, nod, gaze=(4 * toward, 4), turn=7 * toward)
+    return leaning(cape(costume, wind), hair_behind(costume, nod)) + "".join(legs) + skirt(costume, knees) + leaning(above)
