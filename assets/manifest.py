@@ -29,7 +29,9 @@ def tables_source(sprites, sounds):
         return name
 
     for sprite in sprites:
-        levels = (braces([level.up_to_scale, braces(level.crop or sprite.bounds)]) for level in sprite.levels)
+        levels = (
+            braces([level.density, level.up_to_scale, braces(level.crop or sprite.bounds)]) for level in sprite.levels
+        )
         outlines = [
             array("Vec2", f"{sprite.name}_outline{frame}", map(braces, points))
             for frame, points in enumerate(sprite.outlines)

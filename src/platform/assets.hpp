@@ -11,6 +11,7 @@ namespace pockmire {
 
 /// One baked copy of a sprite: the part `area`, dense enough for scales up to `up_to_scale`.
 struct SpriteLevel {
+    double density;  // pixels a unit
     double up_to_scale;
     Box area;
 };
