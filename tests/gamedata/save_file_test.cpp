@@ -1,0 +1,107 @@
+#include "gamedata/save_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/progress_keys.hpp"
+#include "gamedata/save_edit.hpp"
+#include "platform/fake/fake_platform.hpp"
+
+namespace pockmire {
+namespace {
+
+class SaveFile : public testing::Test {
+protected:
+    SaveFile() {
+        Progress& p = global.progress;
+        p = {kMaxAmount, 5'000'000'001, 77, 3,    5,  1,  2, 3,  99, 4, 5, 6, 7, 8,
+             12,         123,           59, 8300, 41, 17, 6, 16, 5};
+        p.player_decoy = DecoyKind::Invulnerable;
+        p.player_totem = TotemKind::Stamina;
+        p.voreevent_gp = {100, 75, 30, 1, 0};
+        for (const Item& item : ItemCatalogue::all()) p.grant(item);
+        save_gamedata(files, global);
+    }
+
+    std::string& text() { return files.contents[std::string(kSaveFile)]; }
+    bool loads() { return load_gamedata(files, loaded); }
+
+    FakeFiles files;
+    GlobalState global;
+    Progress loaded;
+};
+
+TEST_F(SaveFile, EverythingComesBackExactly) {
+    EXPECT_TRUE(loads());
+    EXPECT_EQ(loaded, global.progress);
+    const Ini ini(text());
+    EXPECT_EQ(ini.text("PDI", "GPDV"), "0.3");
+    EXPECT_EQ(ini.number("CPL1", "CPAD"), -41);
+    EXPECT_TRUE(ini.has("CPDHC5", "CPDM9"));
+    EXPECT_TRUE(ini.has("CSD3", "CSDSESC"));
+}
+
+TEST_F(SaveFile, ChangingOrRemovingAnyProtectedKeyIsDetected) {
+    const std::string intact = text();
+    std::string_view section;
+    int tried = 0;
+    for (std::size_t at = 0; at < intact.size(); at = intact.find('\n', at) + 1) {
+        const std::string_view line(&intact[at], intact.find('\n', at) - at);
+        if (line.front() == '[') section = line;
+        if (line.front() == '[' || section == "[GOI]") continue;
+        const std::size_t value = line.find('"') + 1;
+        const double changed = *parse_number(line.substr(value, line.size() - value - 1)) + 1;
+        const std::string edit = std::string(line.substr(0, value - 1)) + std::to_string(changed);
+        text() = std::string(intact).replace(at, line.size(), ++tried % 7 == 0 ? "" : edit);
+        ASSERT_FALSE(loads()) << section << line;
+    }
+    EXPECT_GT(tried, 444);
+}
+
+TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
+    struct Forgery {
+        ProtectedValue keys;
+        double value;
+        bool loads;
+    };
+    const std::string intact = text();
+    for (const auto& [keys, value, accepted] : std::initializer_list<Forgery>{
+             {{kPlayerData, "GPDMEHP"}, 5000, false},  // lacks the markers of that size
+             {{kPlayerData, "GPDMEHP"}, -1, false},
+             {{kPlayerData, "GPDMEHP"}, -50, true},
+             {{kPlayerData, "GPDM"}, 0x1p100, false},
+             {{kPlayerData, "GPDV"}, 0.6, false},
+             {{kPlayerData, "GPDD"}, 150, false},
+             {{kPlayerData, "GPDEVHE"}, 101, false},
+             {{kPlayerData, "GPDLM"}, 400, true},
+             {{kPlayerData, "GPDLD"}, 0x1p100, true},
+             {{kStoreData, "GSDE"}, 1, false},
+             {{kStoreData, "GSDE"}, 0, true},
+         }) {
+        text() = intact;
+        edit_save_file(files, [&, &forged = keys, number = value](Ini& ini) { forged.write(ini, number); });
+        EXPECT_EQ(loads(), accepted) << keys.key << ' ' << value;
+        for (const ProgressKey& key : progress_keys()) {
+            EXPECT_TRUE(key.get(loaded) >= key.least && key.get(loaded) <= key.most) << key.keys.key;
+        }
+    }
+}
+
+TEST_F(SaveFile, ASaveKeepsUnknownKeysAndOwnedItemsAndDropsStaleMarkers) {
+    text() += "[Mine]\nnote=kept\n";
+    global.progress = {};
+    save_gamedata(files, global);
+    EXPECT_TRUE(loads());
+    EXPECT_EQ(loaded.money, 0);
+    EXPECT_EQ(loaded.bought.count(), 44U);
+    EXPECT_EQ(Ini(text()).text("Mine", "note"), "kept");
+    EXPECT_FALSE(Ini(text()).has("PDIHC"));
+}
+
+TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {
+    files.remove(kSaveFile);
+    save_settings(files, global.settings, {&Settings::tutorial});
+    EXPECT_FALSE(files.exists(kSaveFile));
+}
+
+}  // namespace
+}  // namespace pockmire

@@ -1,0 +1,127 @@
+#include "gamedata/start_up.hpp"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/events.hpp"
+#include "gamedata/name_rule.hpp"
+#include "gamedata/save_edit.hpp"
+#include "platform/fake/fake_platform.hpp"
+
+namespace pockmire {
+namespace {
+
+struct StartUp : testing::Test, FakePlatform {
+    Ini file() { return Ini(*files.read(kSaveFile)); }
+};
+
+TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
+    for (const bool mobile : {false, true}) {
+        files.remove(kSaveFile);
+        window.full = false;
+        system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
+        GlobalState global = game_start(platform());
+        EXPECT_TRUE(reload_gamedata(files, global));
+        EXPECT_EQ(window.full, !mobile);
+        for (const char* key : {"GOF", "GOGV"}) EXPECT_EQ(file().number("GOI", key), !mobile) << key;
+        for (const char* key : {"GOD", "GOTB"}) EXPECT_EQ(file().number("GOI", key), mobile) << key;
+        EXPECT_EQ(file().number("GOI", "GTI"), 15);
+        EXPECT_EQ(file().number("DTI", "DTY"), 2025);
+        EXPECT_EQ(file().text("OSI", "OSL"), "en");
+    }
+}
+
+TEST_F(StartUp, StoredSettingsAreCompletedAndBroughtIntoRange) {
+    game_start(platform());
+    edit_save_file(files, [](Ini& ini) {
+        ini.erase("GOI", "GOTW");
+        ini.erase("DTI", "DTD");
+        for (const auto& [key, value] : {std::pair{"GOM", "1e9"},
+                                         {"GOS", "nan"},
+                                         {"GOV", "0.3"},
+                                         {"GOL", "5"},
+                                         {"GOD", "1"},
+                                         {"GTI", "12"},
+                                         {"PDN", " Ann Lee!"},
+                                         {"WSL", "file:///etc"}}) {
+            ini.set("GOI", key, value);
+        }
+    });
+    system.date = {2026, 1, 2};
+    const Settings settings = game_start(platform()).settings;
+    EXPECT_DOUBLE_EQ(settings.mvol, 1);
+    EXPECT_DOUBLE_EQ(settings.svol, 1);
+    EXPECT_DOUBLE_EQ(settings.vvol, 0.3);
+    EXPECT_EQ(settings.lang, Lang::English);
+    EXPECT_EQ(settings.tutorial, Tutorial::Offer);
+    EXPECT_EQ(settings.username, "AnnLee");
+    EXPECT_EQ(settings.website, kWebsite);
+    EXPECT_EQ(file().number("GOI", "GOD"), 0);
+    EXPECT_EQ(file().number("GOI", "GOTW"), 1);
+    EXPECT_EQ(file().number("DTI", "DTD"), 2);
+    EXPECT_EQ(file().number("DTI", "DTY"), 2025);
+}
+
+TEST_F(StartUp, AnyBytesGiveTheDamagedState) {
+    game_start(platform());
+    const std::string whole = *files.read(kSaveFile);
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, whole.size() / 2), std::string(1 << 20, '['),
+          std::string("[PDI]\n=\n\xff\0\n[DPLI]\nx", 19),
+          std::string("[PDI]\nGPDM=1e999\n[DPLI]\nDPAD=nan")}) {
+        files.write(kSaveFile, bytes);
+        GlobalState global = game_start(platform());
+        EXPECT_FALSE(reload_gamedata(files, global));
+        EXPECT_EQ(global.progress, Progress{});
+    }
+}
+
+TEST_F(StartUp, AVanishedFileIsWrittenAnewWithItemsAndSettings) {
+    GlobalState global = game_start(platform());
+    global.progress.grant(ItemCatalogue::item(ItemKind::Stage, 3));
+    global.settings.username = "Ann";
+    files.remove(kSaveFile);
+    EXPECT_TRUE(reload_gamedata(files, global));
+    const GlobalState next = game_start(platform());
+    EXPECT_EQ(next.progress, global.progress);
+    EXPECT_EQ(next.settings.username, "Ann");
+}
+
+TEST(NameRule, KeepsLettersAndDigitsThatFit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"WWWWabcd", "WWWWabc"},
+        {"MMMmmmHHA", "MMMmmmH"},
+        {"AAAAAbcde", "AAAAAbcde"},
+        {"0", ""},
+        {"00", "00"},
+        {"ポックマイア", ""},
+        {"ñññññññññññññññabcdef", "abc"},
+    };
+    for (const auto& [typed, name] : cases) EXPECT_EQ(clean_name(typed), name);
+}
+
+TEST(Events, TheServerDecidesAndElseTheCalendar) {
+    struct Case {
+        LocalTime day;
+        HolidayNews news;
+        Holiday expected;
+    };
+    using enum HolidayNews;
+    for (const auto& [day, news, expected] : std::initializer_list<Case>{
+             {{2024, 10, 15}, Unset, Holiday::None},
+             {{2024, 10, 16}, Unset, Holiday::Halloween},
+             {{2024, 11, 9}, Unset, Holiday::Halloween},
+             {{2024, 11, 10}, Unset, Holiday::None},
+             {{2024, 10, 20}, Off, Holiday::None},
+             {{2024, 10, 20}, Summer, Holiday::Summer},
+             {{2026, 1, 1}, Halloween, Holiday::Halloween},
+         }) {
+        EXPECT_EQ(event_switches({.eholiday = news}, day).holidayevent, expected)
+            << day.month << '-' << day.day;
+    }
+    EXPECT_TRUE(event_switches({}, {2024, 10, 25}).whosnextevent);
+    EXPECT_FALSE(event_switches({}, {2024, 10, 26}).whosnextevent);
+    EXPECT_EQ(event_switches({}, {2024, 11, 5}).voreevent, FeedingEvent::Open);
+}
+
+}  // namespace
+}  // namespace pockmire

@@ -1,0 +1,45 @@
+#include "platform/ini.hpp"
+
+#include <gtest/gtest.h>
+
+namespace pockmire {
+namespace {
+
+TEST(Ini, TextsAndNumbersComeBackExactly) {
+    const std::string long_link = "https://example.com/" + std::string(1500, 'a');
+    for (const std::string& text : {std::string("a ; b # c = d"), std::string(" spaced "),
+                                    std::string("\"q\""), std::string(), long_link}) {
+        Ini ini;
+        ini.set("S", "K", text);
+        EXPECT_EQ(Ini(ini.to_text()).text("S", "K"), text);
+    }
+    for (const double number : {0.1, -0.30000000000000004, 6999999999999993.0}) {
+        Ini ini;
+        ini.set("S", "K", number);
+        EXPECT_EQ(Ini(ini.to_text()).number("S", "K"), number);
+    }
+}
+
+TEST(Ini, NoValueBreaksOutOfItsLine) {
+    for (const std::string& attack :
+         {std::string("x\"\n[PDI]\r\nGPDM=9"), std::string(8188, 'x') + "[PDI]"}) {
+        Ini ini;
+        ini.set("S", "K", attack);
+        ini.set("S", "L", "after");
+        const Ini read(ini.to_text());
+        EXPECT_FALSE(read.has("PDI"));
+        EXPECT_EQ(read.text("S", "L"), "after");
+    }
+}
+
+TEST(Ini, ReadsHandWrittenFilesAndOnlyFiniteNumbers) {
+    const Ini ini("\xEF\xBB\xBF[A]\r\n  plain = 7\r\nnonsense\r\nnan=nan\nhuge=1e999\ntail=5x\ncomma=0,5\n");
+    EXPECT_EQ(ini.number("A", "plain"), 7);
+    for (const char* key : {"nan", "huge", "tail", "comma"}) {
+        EXPECT_TRUE(ini.has("A", key));
+        EXPECT_EQ(ini.number("A", key), std::nullopt) << key;
+    }
+}
+
+}  // namespace
+}  // namespace pockmire
