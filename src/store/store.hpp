@@ -1,0 +1,51 @@
+#pragma once
+
+#include "store/list_scroll.hpp"
+#include "store/redeem_tab.hpp"
+#include "store/tabs.hpp"
+#include "ui/glow.hpp"
+
+namespace pockmire {
+
+/// What the player asked of the store's host in one frame.
+struct StoreWishes {
+    bool leave = false;
+    bool submit_code = false;
+    std::optional<PurchaseRequest> purchase;
+};
+
+/// The store screen: its frame, the tabs and the list of the chosen one. Each visit has a new Store.
+/// It only asks for purchases; the host confirms and charges them.
+class Store {
+public:
+    explicit Store(Holiday holiday) : scroll_(scroll_extent(storetap, holiday)) {}
+
+    StoreWishes step(Context& context, Holiday holiday);
+    /// One frame under a window: nothing takes the pointer, but the wheel and the keys still scroll.
+    void step_covered(Context& context);
+    bool on_text_reply(const Context& context, const TextReply& reply) {
+        return redeem_.on_text_reply(context, reply);
+    }
+    void draw(const Painter& painter, const GlobalState& global, Holiday holiday, bool covered) const;
+
+    /// Hands over the goods of the purchase that step() last asked for.
+    void deliver(Amount quantity, Progress& progress);
+
+    std::string& redeem_code() { return redeem_.redeem_code; }
+
+private:
+    void animate(Random& random);
+    void choose_tab(StoreTab tab, Holiday holiday);
+    void step_store_items(Context& context, Holiday holiday, StoreWishes& wishes);
+    void draw_store_items(const Painter& painter, const GlobalState& global, Holiday holiday) const;
+
+    StoreTab storetap = StoreTab::Featured;
+    ListScroll scroll_;
+    RedeemTab redeem_;
+    Glow glow_;
+    std::optional<Offer> requested_;
+    PressReleaseInput frame_input_;
+    PressReleaseInput list_input_;  // apart, since one press can hold a card and drag the list
+};
+
+}  // namespace pockmire
