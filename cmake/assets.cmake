@@ -2,6 +2,7 @@
 
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(PNGQUANT pngquant REQUIRED)
 find_file(POCKMIRE_FONT Mplus1-Bold.otf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES opentype/mplus mplus OTF REQUIRED)
 

@@ -4,6 +4,7 @@ A picture is rendered again only when its SVG changed. The SVG files stay in SCR
 """
 
 import math
+import os
 import subprocess
 import sys
 from multiprocessing import Pool
@@ -12,11 +13,22 @@ from pathlib import Path
 from .families import all_sprites
 
 SPRITES = all_sprites()
+LARGE_FILE = 200_000  # bytes
 
 
 def render(source, target, width, height):
     size = ["--width", str(math.ceil(width)), "--height", str(math.ceil(height))]
     subprocess.run(["rsvg-convert", *size, "--output", target, source], check=True)
+
+
+def shrink(picture):
+    """A large picture takes a palette, where that can hardly be seen. It also loads faster so."""
+    too_lossy = 99
+    if picture.stat().st_size > LARGE_FILE:
+        options = ["--speed", "8", "--quality", "85-100", "--force", "--output", picture]
+        done = subprocess.run(["pngquant", *options, picture], env=os.environ | {"OMP_NUM_THREADS": "1"})
+        if done.returncode != too_lossy:
+            done.check_returncode()
 
 
 def bake(job):
@@ -34,6 +46,7 @@ def bake(job):
         draft.write_text(document)
         source.unlink(missing_ok=True)
         render(draft, target, area.width * level.density, area.height * level.density)
+        shrink(target)
         draft.replace(source)
     return target.name
 

@@ -104,9 +104,11 @@ void SdlEvents::mouse(Vec2 points) {
 }
 
 void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
-    const auto wanted = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
+    const auto fits = [&](const std::optional<SDL_FingerID>& holder) {
+        return event.type == SDL_FINGERDOWN ? !holder : holder == event.fingerId;
+    };
     const auto slot =
-        static_cast<std::size_t>(std::find(fingers_.begin(), fingers_.end(), wanted) - fingers_.begin());
+        static_cast<std::size_t>(std::find_if(fingers_.begin(), fingers_.end(), fits) - fingers_.begin());
     if (slot == fingers_.size()) return;
     const bool down = event.type != SDL_FINGERUP;
     fingers_[slot] = down ? std::optional(event.fingerId) : std::nullopt;
