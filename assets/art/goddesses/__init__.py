@@ -16,7 +16,7 @@ SPRITES = [
     Sprite("illustration", PAGE, len(scenes.SCENES), scenes.illustration, FULL_SIZE),
     Sprite("illustration_front", PAGE, len(scenes.SCENES), scenes.foreground, [Level(1, crop=PAGE._replace(top=1100))]),
     Sprite("CG_VoreEvent_Goddess", top_left(1920, 1080), GUESTS, feeding.close_up, FULL_SIZE),
-    Sprite("CG_VoreEvent_CloseMouth", centred(340, 160), GUESTS, feeding.closed_mouth, FULL_SIZE),
+    Sprite("CG_VoreEvent_CloseMouth", centred(380, 200), GUESTS, feeding.closed_mouth, FULL_SIZE),
     Sprite("CG_VoreEvent_OpenMouth", Box(-270, -100, 270, 260), GUESTS, feeding.gaping_mouth, FULL_SIZE),
     Sprite("CG_VoreEvent_SalivaOpenMouth", Box(-320, -120, 320, 190), 1, feeding.crumbs, FULL_SIZE),
 ]

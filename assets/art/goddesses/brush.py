@@ -59,6 +59,7 @@ def heading(a, b):
 def limb(joints, widths, colour):
     """Rounded segments from joint to joint under one outline, with the given half width at each joint."""
     edges = fills = ""
+    folded = math.dist(joints[0], joints[-1]) < math.dist(*joints[:2]) * 0.6
     for start, end, top, bottom in zip(joints, joints[1:], widths, widths[1:]):
         length, belly = round(math.dist(start, end)), max(top, bottom) * 1.1
         d = symmetric(
@@ -71,7 +72,7 @@ def limb(joints, widths, colour):
         turn = heading(start, end)
         where = dict(x=start[0], y=start[1], angle=turn, mirror=abs(turn) > 90)
         edges += svg.place(svg.path(d, None, OUTLINE * 2), **where)
-        fills += svg.place(svg.path(d, colour), svg.clipped(d, shadow, gleam, crease), **where)
+        fills += svg.place(svg.path(d, colour, OUTLINE * folded), svg.clipped(d, shadow, gleam, crease), **where)
     return edges + fills
 
 

@@ -27,7 +27,7 @@ def _decorations():
 
 def close_up(frame):
     costume = GUESTS[frame]._replace(mood=EAGER)
-    woman = hair_behind(costume) + bust(costume, (CLAPPING, CLAPPING), gaze=(0, -2), outline=GAPING_FACE)
+    woman = hair_behind(costume) + bust(costume, (CLAPPING, CLAPPING), gaze=(0, 0), outline=GAPING_FACE)
     backdrop = svg.place(sunburst(GROUNDS[frame], 1250), x=FACE_X, y=540) + _decorations()
     scale = ZOOM / HEAD_SCALE
     return backdrop + svg.place(woman, x=FACE_X, y=FACE_Y - HEAD_Y * scale, scale=scale)
@@ -36,7 +36,7 @@ def close_up(frame):
 def closed_mouth(frame):
     look = GUESTS[frame].look
     dimples = both(sliver("M23 -11Q30 -8 30 0", 1.8, shade(look.line.skin, 0.5)))
-    return svg.place(mouth("smile", look.lips), dimples, scale=ZOOM * 1.3, y=-20)
+    return svg.place(mouth("smile", look.lips), dimples, scale=ZOOM * 1.45, y=-8)
 
 
 def gaping_mouth(frame):

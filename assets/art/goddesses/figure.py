@@ -16,14 +16,18 @@ SHOULDER = (114, -338)
 HIP = 46
 THIGH, SHIN = 300, 400
 BOOT_KNEE, BOOT_AXIS, BOOT_WIDTH = 735, -92, 0.62  # where the knee is in the footwear's picture, and its scale here
-TORSO = symmetric("M0 -398L36 -404Q70 -384 114 -372Q112 -330 110 -300C120 -240 78 -200 78 -130L90 -80L0 -80")
+TORSO = symmetric("M0 -398L36 -404Q70 -384 114 -372Q112 -330 110 -300C120 -240 78 -200 78 -130L80 -110L0 -110")
 
 # A hand hangs from its wrist with the thumb to the left. Each finger is a line.
 HANDS = {
-    "open": ("M20 44Q36 62 42 82", "M9 50Q18 76 19 100", "M-4 52Q-3 80 -5 106", "M-16 48Q-23 74 -28 97", "M-16 20Q-38 30 -50 52"),
-    "fist": ("M21 44Q24 62 18 66", "M8 48Q10 68 5 73", "M-6 48Q-5 70 -9 74", "M-19 44Q-20 64 -22 68", "M-18 18Q-38 36 -22 52"),
-    "point": ("M21 44Q24 60 18 63", "M9 48Q10 66 5 70", "M-4 48Q-3 68 -7 71", "M-17 44Q-20 80 -20 112", "M-18 18Q-34 38 -14 54"),
-    "pinch": ("M20 42Q42 52 52 70", "M12 48Q32 66 34 88", "M2 50Q18 74 15 96", "M-10 48Q2 78 -14 100", "M-17 20Q-40 56 -24 96"),
+    "open": ("M20 44Q36 62 42 82", "M9 50Q18 76 19 100", "M-4 52Q-3 80 -5 106",
+             "M-16 48Q-23 74 -28 97", "M-16 20Q-38 30 -50 52"),
+    "fist": ("M21 44Q24 62 18 66", "M8 48Q10 68 5 73", "M-6 48Q-5 70 -9 74",
+             "M-19 44Q-20 64 -22 68", "M-18 18Q-38 36 -22 52"),
+    "point": ("M21 44Q24 60 18 63", "M9 48Q10 66 5 70", "M-4 48Q-3 68 -7 71",
+              "M-17 44Q-20 80 -20 112", "M-18 18Q-34 38 -14 54"),
+    "pinch": ("M20 42Q42 52 52 70", "M12 48Q32 66 34 88", "M2 50Q18 74 15 96",
+              "M-10 48Q2 78 -14 100", "M-17 20Q-40 56 -24 96"),
 }
 
 
@@ -45,7 +49,7 @@ FANNING = Arm((226, -214), (178, -104), "fist", 40, True)
 WAVING = Arm((252, -262), (306, -396), "open", 6)
 CHEERING = Arm((262, -318), (270, -466), "fist", -14)
 POINTING = Arm((228, -222), (334, -124), "point", 12)
-DANGLING = Arm((212, -226), (246, -104), "pinch", 8)
+DANGLING = Arm((212, -226), (246, -94), "pinch", 8)
 
 
 class Foot(NamedTuple):
@@ -66,14 +70,17 @@ def hand(costume, arm):
     return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand == "open" and abs(turn) > 90)
 
 
-def _arm(costume, arm):
+def _sleeve(costume, arm):
+    return limb((SHOULDER, arm.elbow, between(arm.elbow, arm.wrist, 0.86)), (37, 31, 24), costume.sleeve)
+
+
+def _hand_and_prop(costume, arm):
     cuff = form("M-32 0H32L27 34Q0 42 -27 34Z", costume.trim, depth=6)
     turn = heading(arm.elbow, arm.wrist)
     grip = math.radians(turn + arm.bend)
     prop = svg.place(costume.prop, x=arm.wrist[0] - 48 * math.sin(grip), y=arm.wrist[1] + 48 * math.cos(grip), angle=5)
     return (
-        limb((SHOULDER, arm.elbow, between(arm.elbow, arm.wrist, 0.86)), (37, 31, 24), costume.sleeve)
-        + (prop if arm.holds else "")
+        (prop if arm.holds else "")
         + hand(costume, arm)
         + svg.place(svg.place(cuff, y=-32), x=arm.wrist[0], y=arm.wrist[1], angle=turn)
     )
@@ -125,7 +132,10 @@ def skirt(costume, knees=((-84, 300), (84, 300))):
     ends = [(x * 0.22, x, y) for x, y, _ in stations(hem, 105)]
     pleats = [f"M{top:.0f} -110Q{x * 0.75:.0f} {y * 0.3 - 50:.0f} {x * 1.03:.0f} {y + 50:.0f}" for top, x, y in ends]
     gleams = svg.place(*(sliver(pleat, 12, WHITE, 0.16) for pleat in pleats), x=-18)
-    cloth = form(d, colour, costume.pattern, folds(*pleats, width=20), gleams, depth=20)
+    middle = (left + right) * 0.45
+    opening = f"M-26 -120Q{middle * 0.5 - 70:.0f} 120 {middle - 130:.0f} 460h260Q{middle * 0.5 + 70:.0f} 120 26 -120Z"
+    inset = svg.path(opening, costume.inset) + band(opening, costume.trim, 9) if costume.inset else ""
+    cloth = form(d, colour, costume.pattern, inset, folds(*pleats, width=20), gleams, depth=20)
     return cloth + HEMS[costume.hem](hem, costume.trim)
 
 
@@ -150,9 +160,12 @@ def bust(costume, arms=(HANGING, HANGING), nod=0, **expression):
     body = form(TORSO, costume.cloth, costume.front, both(folds("M104 -250Q76 -214 66 -130")), depth=16)
     belt = form("M-88 -134Q0 -118 88 -134L94 -96Q0 -78 -94 -96Z", "#5a3a2c", depth=5)
     buckle = band("M-19 -124H19V-90H-19Z", GOLD, 6)
-    limbs = svg.place(_arm(costume, arms[0]), mirror=True) + _arm(costume, arms[1])
+    sleeves, hands = (
+        svg.place(part(costume, arms[0]), mirror=True) + part(costume, arms[1]) for part in (_sleeve, _hand_and_prop)
+    )
     face = head(costume.look, costume.mood, **expression) + costume.hat
-    return body + belt + buckle + neck + limbs + costume.collar + svg.place(face, y=HEAD_Y, angle=nod, scale=HEAD_SCALE)
+    face = svg.place(face, y=HEAD_Y, angle=nod, scale=HEAD_SCALE)
+    return body + costume.peplum + belt + buckle + neck + sleeves + costume.collar + hands + face
 
 
 def figure(costume, goddess, feet, arms, lean=0, wind=0, toward=-1):

@@ -88,6 +88,24 @@ def broad_collar(enamel, metal):
     return form("M-40 -406Q0 -372 40 -406L134 -378C100 -244 -100 -244 -134 -378Z", metal, beads, depth=5)
 
 
+def tassets(metal, edge):
+    lames = (form(f"M{30 + row * 7} {row * 42 - 110}H{90 + row * 20}l24 48q-40 22 {-78 - row * 13} 12Z", metal, depth=7)
+             + ball(84 + row * 20, row * 42 - 74, 5, edge) for row in (2, 1, 0))
+    return both(*lames)
+
+
+def pouches(leather, vial):
+    flap = form("M44 -92H112V-56Q78 -34 44 -56Z", shade(leather, 0.15), depth=4) + ball(78, -52, 6, GOLD)
+    bag = form("M46 -90H110Q126 -10 78 -8Q30 -10 46 -90Z", leather, depth=7) + flap
+    return bag + band("M-62 -96V-58", WHITE, 10) + ball(-62, -40, 21, vial)
+
+
+def sash(cloth):
+    return form("M-60 -100Q-124 0 -116 116L-86 92L-62 124Q-70 0 -44 -100Z", cloth) + form(
+        "M-52 -100Q-56 -10 -30 70L-10 44L16 60Q-24 -10 -36 -100Z", cloth, depth=6
+    )
+
+
 # Each hem is drawn along a line that runs from left to right, given the trim's colour.
 HEMS = {
     "plain": lambda d, trim: band(d, trim, 16),

@@ -29,7 +29,7 @@ WINKING = Mood("grin", 0, (-8, 6), True)
 HAUGHTY = Mood("smirk", 8, (9, -12))
 COLD = Mood("level", 7, (9, 9))
 FANGED = Mood("fangs", 6, (13, 13))
-EAGER = Mood("none", -2, (-9, -9))
+EAGER = Mood("none", 1.5, (-7, -7))
 
 
 class Look(NamedTuple):

@@ -4,8 +4,8 @@ import random
 
 from .. import svg
 from ..footwear.pen import along, sliver, spots
-from ..svg import INK, shade
-from .brush import WHITE, band, billow, folds, form
+from ..svg import INK, light, shade
+from .brush import WHITE, band, billow, folds, form, symmetric
 
 STONE, ROCK, TURF = "#d8ccb8", "#a08c86", "#86b45a"
 DUST = "#f1ebe0"
@@ -34,7 +34,12 @@ def crag(x, y, ground):
                      for a, t in ((-110, 0.1), (-20, 0.4), (70, 0.08), (-150, 0.55), (110, 0.5))), width=16)
     cap = form("M-186 8Q-180 -22 0 -22Q180 -22 186 8Q160 52 120 30Q70 66 20 34Q-40 64 -90 32Q-150 56 -186 8Z", TURF)
     trees = spots(PINE, (-foot, height + 10, 1.3), (50 - foot, height + 24), (foot - 20, height + 18, 1.2))
-    return svg.place(form(svg.polygon(ledges), ROCK, cracks, depth=56, outline=5), cap, trees, x=x, y=y)
+    strata = (sliver(f"M-330 {at}Q0 {at + 70} 330 {at - 20}", 46, light(ROCK), 0.5) for at in range(90, height, 130))
+    shelf = form("M-70 0Q0 -16 70 0Q40 44 0 50Q-40 40 -70 0Z", ROCK) + band("M-66 -2Q0 -14 66 -2", TURF, 10)
+    shelf += spots(COTTAGE, (-16, -10, 0.9)) + spots(PINE, (36, -8, 0.9))
+    shelves = spots(shelf, *((90 - row % 2 * 190, at) for row, at in enumerate(range(200, height - 90, 210))))
+    pillar = form(svg.polygon(ledges), ROCK, *strata, cracks, depth=56, outline=5)
+    return svg.place(pillar, shelves, cap, trees, x=x, y=y)
 
 
 def tower(x, y, ground):
@@ -47,15 +52,15 @@ def tower(x, y, ground):
     top = form("M-92 -36H-60V-8L-34 -12L-10 14L22 -4L40 10L62 -10V-40L94 -32L90 50L62 84H-62L-90 50Z", STONE,
                sliver("M-10 14L6 46L-8 82", 7, INK), depth=18, outline=5)
     chips = spots(svg.rect(-13, -9, 26, 18, STONE, 3.5), (-112, -70, 1, 30), (120, -84, 0.8, -20), (134, 30, 1, 50))
-    return svg.place(wall, top, chips, hamlet(0, height + 30), x=x, y=y)
+    return svg.place(wall, top, chips, hamlet(0, height + 4), x=x, y=y)
 
 
-def hill(x, y, ground):
+def hill(x, y, ground, top=190):
     """A broad, flat-topped hill."""
     height = ground - y
-    foot = 330 + height * 0.9
-    d = (f"M-190 -16Q0 -34 190 -16C320 0 {foot - 200} {height - 60} {foot} {height}Q0 {height + 90} {-foot} {height}"
-         f"C{200 - foot} {height - 60} -320 0 -190 -16Z")
+    foot = top + 140 + height * 0.9
+    d = symmetric(f"M0 -26L{top} -16C{top + 230} 0 {foot - 170} {height - 40} {foot} {height}"
+                  f"Q{foot / 2} {height + 50} 0 {height + 50}")
     draw = random.Random(x).uniform
     rows = sorted(draw(0.35, 1) for _ in range(16))
     woods = spots(PINE, *((draw(-0.75, 0.75) * foot * row, height * row + 20, draw(0.8, 1.2)) for row in rows))
@@ -64,6 +69,11 @@ def hill(x, y, ground):
     fields = sliver(slope, height * 0.3, "#b4cc6a") + svg.place(sliver(slope, height * 0.2, "#62984e"), x=90, y=height * 0.36)
     hedge = along(slope, 26, svg.circle(0, -height * 0.1, 9, "#4a8448"), svg.circle(0, -height * 0.1, 6, "#4a8448"))
     return svg.place(form(d, TURF, fields, hedge, lane, depth=40, outline=5), woods, hamlet(-foot * 0.45, height - 10), x=x, y=y)
+
+
+def ridge(x, y, ground):
+    """A hill with room for both feet."""
+    return hill(x, y, ground, top=380)
 
 
 def dent(x, y, _ground=None):

@@ -27,6 +27,8 @@ class Costume(NamedTuple):
     cape: str = ""
     glove: str = ""
     prop: str = ""
+    inset: str = ""  # the colour of a panel down the front of the skirt
+    peplum: str = ""  # hangs from the belt
 
 
 ELF = Look(cast.ELF, hair.long, hair.braided, "#d9706a", long_ears=True)
@@ -50,11 +52,12 @@ def _costumes():
     return (
         lambda main, second, trim: Costume(
             ELF, face.CALM, hats.circlet(trim, "#5fe0a0"), main, "#e9e2c2", trim,
-            cut.laced(second, trim), cut.capelet("#2c6e48", trim), hem="dagged", cape="#2c6e48", prop=props.bow(second)),
+            cut.laced(second, trim), cut.capelet("#2c6e48", trim), hem="dagged", cape="#2c6e48", prop=props.bow(second),
+            peplum=cut.pouches(second, "#5fe0a0")),
         lambda main, second, trim: Costume(
             ELF, face.HAUGHTY, hats.crown(trim, "#4fd6b8"), main, main, trim,
             cut.frogged(second, trim), cut.epaulettes(trim, second), pattern=_printed(twinkle(trim, 8)), cape=second,
-            prop=props.staff(trim, "#4fd6b8")),
+            prop=props.staff(trim, "#4fd6b8"), inset=second),
         lambda main, second, trim: Costume(
             ELF, face.COLD, hats.fur_cap(main, second), main, main, second,
             cut.frogged(main, trim), cut.fur_collar(second), hem="fur", pattern=_printed(twinkle(second, 8)),
@@ -62,48 +65,51 @@ def _costumes():
         lambda main, second, trim: Costume(
             RHOSA, face.FIERCE, hats.winged_band(main, WHITE), main, main, trim,
             cut.tabard(second, trim), cut.pauldrons(main, trim), second, "dagged", cape="#7d2430", glove=main,
-            prop=props.sword("#dfe8f2")),
+            prop=props.sword("#dfe8f2"), inset=WHITE, peplum=cut.tassets(main, trim)),
         lambda main, second, trim: Costume(
             YEMBI, face.SLY, hats.witch_hat(main, second, hats.STAR_BADGE, hats.STARS), main, main, trim,
             cut.laced(second, trim), cut.capelet(second, trim), hem="frilled", pattern=STARRY, cape="#c8508c",
-            prop=props.broom()),
+            prop=props.broom(), peplum=cut.pouches("#8a5a34", "#8fd14a")),
         lambda main, second, trim: Costume(
             YEMBI, face.MERRY, hats.goggles(GOLD, "#9ff5f0"), main, second, trim,
-            cut.bib(second, trim), cut.neckerchief(trim), glove="#7a4e2d", prop=props.flask("#9be04a")),
+            cut.bib(second, trim), cut.neckerchief(trim), glove="#7a4e2d", prop=props.flask("#9be04a"),
+            inset=second, peplum=cut.pouches("#8a5a34", "#f2607d")),
         lambda main, second, trim: Costume(
             ORESSA, face.HAUGHTY, hats.tiara(trim, main), main, main, trim,
             cut.laced(second, trim), cut.ruff(second, main), hem="frilled", pattern=_printed(twinkle(trim, 7)),
-            cape="#8a1a3e", glove=second, prop=props.fan(second, trim)),
+            cape="#8a1a3e", glove=second, prop=props.fan(second, trim), inset=second),
         lambda main, second, trim: Costume(
             ZEFA, face.COLD, hats.crescent("#dfe3f5", trim), "#4a3d92", "#4a3d92", trim,
             cut.tabard(second, trim), cut.pauldrons(main, trim), pattern=STARRY, cape=main,
-            prop=props.staff("#b9bfe0", trim)),
+            prop=props.staff("#b9bfe0", trim, below=420), inset=second),
         lambda main, second, trim: Costume(
             ELF, face.MERRY, hats.garland(trim, WHITE), second, second, trim,
-            cut.laced(main, trim), cut.flower_collar(trim), hem="frilled", pattern=_printed(blossom(trim, 5))),
+            cut.laced(main, trim), cut.flower_collar(trim), hem="frilled", pattern=_printed(blossom(trim, 5)),
+            peplum=cut.sash(trim)),
         lambda main, second, trim: Costume(
             RHOSA, face.MERRY, hats.laurel(GOLD), main, trim, GOLD,
             cut.tabard(main, trim), cut.pauldrons(main, trim), second, "dagged", STRIPED, second,
-            prop=props.spear(GOLD, second)),
+            prop=props.spear(GOLD, second), peplum=cut.tassets(main, trim)),
         lambda main, second, trim: Costume(
             ZEFA, face.CALM, hats.shell_crown(trim, "#f2806b"), main, main, trim,
             cut.laced(second, trim), cut.ruff(trim, main), second, "frilled",
-            _printed(svg.path("M-22 0Q-11 -14 0 0T22 0", None, 4, "#8fe4e4")), "#2f96b8", prop=props.trident(GOLD)),
+            _printed(svg.path("M-22 0Q-11 -14 0 0T22 0", None, 4, "#8fe4e4")), "#2f96b8", prop=props.trident(GOLD),
+            inset=main),
         lambda main, second, trim: Costume(
             ORESSA, face.WINKING, hats.boater(main, second, trim), main, main, second,
             cut.frogged(second, GOLD), cut.capelet(second, main) + cut.neckerchief(trim), glove=WHITE,
-            prop=props.parasol(main, trim)),
+            prop=props.parasol(main, trim), peplum=cut.sash(trim)),
         lambda main, second, trim: Costume(
             YEMBI, face.WINKING, hats.witch_hat("#ecc878", main, blossom(WHITE, 13)), main, main, trim,
             cut.bib("#4876c0", GOLD), cut.neckerchief(second), "#4876c0", "", prop=props.melon()),
         lambda main, second, trim: Costume(
             ELF, face.SLY, hats.antlers("#d9c4a0", second), "#96503a", main, second,
-            cut.laced(main, trim), cut.leaf_collar(second, GOLD), hem="leaves", pattern=_printed(frond(second), 110, 90),
-            cape="#4c3a34", prop=props.staff(main, trim)),
+            cut.laced(main, trim), cut.leaf_collar(second, GOLD), hem="leaves",
+            pattern=_printed(frond(second), 110, 90), cape="#4c3a34", prop=props.staff(main, trim)),
         lambda main, second, trim: Costume(
             RHOSA, face.SLY, hats.horned_band(main, trim), second, second, trim,
             cut.ribs(main), cut.pauldrons(main, trim), "#565e7c", "dagged", cape="#3f6a70", glove=main,
-            prop=props.sword("#c8ffe6", trim)),
+            prop=props.sword("#c8ffe6", trim), peplum=cut.tassets(main, trim)),
         lambda main, second, trim: Costume(
             YEMBI, face.FIERCE, hats.witch_hat(second, trim, hats.PUMPKIN_BADGE), main, second, trim,
             cut.laced(second, trim), cut.leaf_collar(trim, "#5fa040"), hem="dagged", pattern=PATCHED, cape="#6a44a0",
@@ -111,11 +117,11 @@ def _costumes():
         lambda main, second, trim: Costume(
             ZEFA, face.HAUGHTY, hats.headcloth(second, trim), main, main, trim,
             cut.wrappings(), cut.broad_collar(second, trim), second, pattern=STRIPED, cape="#1c8a8a",
-            prop=props.wand(trim)),
+            prop=props.wand(trim), inset=main),
         lambda main, second, trim: Costume(
             ORESSA, face.FANGED, hats.bat_comb(main, second), "#44345a", "#44345a", trim,
             cut.frogged(second, trim), cut.capelet(main, second) + cut.neckerchief(WHITE), hem="dagged", cape=second,
-            glove=trim),
+            glove=trim, inset=second),
     )
 
 
