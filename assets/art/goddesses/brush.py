@@ -15,7 +15,11 @@ def form(d, colour, *details, depth=10, outline=OUTLINE):
     """An outlined shape, shadowed along its lower right. The details are cut to it."""
     beyond = svg.path(f"M-3000 -3000H3000V3000H-3000Z{d}", SHADOW, fill_rule="evenodd", fill_opacity=0.22)
     inside = svg.clipped(d, *details, svg.place(beyond, x=-depth, y=-depth * 0.6))
-    return svg.path(d, svg.linear(light(colour, 0.12), colour, shade(colour, 0.08))) + inside + svg.path(d, None, outline)
+    return (
+        svg.path(d, svg.linear(light(colour, 0.12), colour, shade(colour, 0.08)))
+        + inside
+        + svg.path(d, None, outline)
+    )
 
 
 def both(*parts):

@@ -6,7 +6,7 @@ from ..svg import shade
 from . import props
 from .brush import GOLD, WHITE, ball, both, twinkle
 from .figure import HEAD_SCALE, HEAD_Y, Arm, bust, hair_behind
-from .head import EAGER, GAPING_FACE, TONGUE, mouth, open_mouth
+from .head import EAGER, GAPING_FACE, TONGUE, open_mouth
 from .portraits import sunburst
 from .wardrobe import COSTUMES
 
@@ -20,7 +20,7 @@ CLAPPING = Arm((170, -220), (140, -376), "open", 20)
 def _decorations():
     string = "M-20 60Q240 260 620 40"
     flags = (svg.path("M-38 0H38L0 92Z", colour, 5) for colour in ("#f58a1f", "#fff3cf", "#8fd14a", "#f2607d"))
-    lanterns = svg.path("M330 160V330", None, 5) + spots(props.lantern(), (330, 320, 1.15))
+    lanterns = svg.path("M250 140V240", None, 5) + spots(props.lantern(), (250, 236, 1.15))
     side = lanterns + svg.path(string, None, 6) + along(string, 92, *flags)
     return strewn(twinkle("#ffe9a0", 20), (0, 0, 1920, 1080), 70, 0) + side + svg.place(side, x=2 * FACE_X, mirror=True)
 
@@ -35,14 +35,20 @@ def close_up(frame):
 
 def closed_mouth(frame):
     look = GUESTS[frame].look
-    dimples = both(sliver("M23 -11Q30 -8 30 0", 1.8, shade(look.line.skin, 0.5)))
-    return svg.place(mouth("smile", look.lips), dimples, scale=ZOOM * 1.45, y=-8)
+    smile = "M-40 -10Q0 16 40 -10"
+    lips = svg.path("M-37 -8Q-14 -5 -7 -6L0 -4L7 -6Q14 -5 37 -8C20 20 -20 20 -37 -8Z", look.lips)
+    dimples = both(sliver("M35 -15Q43 -13 44 -5", 2.2, shade(look.line.skin, 0.5)))
+    gleam = sliver("M-12 7Q-3 10 7 8", 2.4, WHITE, 0.5)
+    return svg.place(lips, gleam, sliver(smile, 3.4, svg.INK), dimples, scale=ZOOM, y=-14)
 
 
 def gaping_mouth(frame):
     d = "M-54 -14Q0 -23 54 -14C72 -10 56 60 0 60C-56 60 -72 -10 -54 -14Z"
     throat = svg.ellipse(0, 14, 30, 22, "#38101f")
-    tongue = svg.ellipse(0, 48, 46, 27, svg.linear(TONGUE, shade(TONGUE, 0.2)), 1.2) + sliver("M0 24Q2 36 0 50", 2, "#b84862")
+    tongue = (
+        svg.ellipse(0, 48, 46, 27, svg.linear(TONGUE, shade(TONGUE, 0.2)), 1.2)
+        + sliver("M0 24Q2 36 0 50", 2, "#b84862")
+    )
     return svg.place(open_mouth(d, GUESTS[frame].look.lips, -7, throat, tongue), scale=ZOOM)
 
 

@@ -147,7 +147,9 @@ def cape(costume, wind):
     hem = "".join(f"Q{(xs[i] + xs[i - 1]) / 2} {ys[i] + (70 if i % 2 else -50)} {xs[i]} {ys[i]}" for i in range(1, 5))
     d = f"M-130 -370Q{xs[0] * 0.5 - 110} -120 {xs[0]} {ys[0]}{hem}Q{xs[4] * 0.6 + 110} -160 130 -370Z"
     drapes = folds(*(f"M{x / 5} -360Q{x * 0.7} -60 {x * 0.94} {y + 90}" for x, y in zip(xs, ys)), width=46)
-    return form(d, shade(costume.cape, 0.1), drapes, svg.path(f"M{xs[0]} {ys[0]}{hem}", None, 26, costume.trim), depth=24)
+    return form(
+        d, shade(costume.cape, 0.1), drapes, svg.path(f"M{xs[0]} {ys[0]}{hem}", None, 26, costume.trim), depth=24
+    )
 
 
 def hair_behind(costume, nod=0):
@@ -156,7 +158,11 @@ def hair_behind(costume, nod=0):
 
 def bust(costume, arms=(HANGING, HANGING), nod=0, **expression):
     """Everything above the belt, except the hair behind. `expression` goes to the head rig."""
-    neck = form("M-27 -450L-29 -396Q0 -364 29 -396L27 -450Z", costume.look.line.skin, svg.ellipse(4, -424, 50, 28, SHADOW, opacity=0.25))
+    neck = form(
+        "M-27 -450L-29 -396Q0 -364 29 -396L27 -450Z",
+        costume.look.line.skin,
+        svg.ellipse(4, -424, 50, 28, SHADOW, opacity=0.25),
+    )
     body = form(TORSO, costume.cloth, costume.front, both(folds("M104 -250Q76 -214 66 -130")), depth=16)
     belt = form("M-88 -134Q0 -118 88 -134L94 -96Q0 -78 -94 -96Z", "#5a3a2c", depth=5)
     buckle = band("M-19 -124H19V-90H-19Z", GOLD, 6)
@@ -177,4 +183,9 @@ def figure(costume, goddess, feet, arms, lean=0, wind=0, toward=-1):
 
     nod = 7 * toward
     above = bust(costume, arms, nod, gaze=(4 * toward, 4), turn=7 * toward)
-    return leaning(cape(costume, wind), hair_behind(costume, nod)) + "".join(legs) + skirt(costume, knees) + leaning(above)
+    return (
+        leaning(cape(costume, wind), hair_behind(costume, nod))
+        + "".join(legs)
+        + skirt(costume, knees)
+        + leaning(above)
+    )

@@ -10,7 +10,10 @@ YOKE = "M-146 -366Q0 -290 146 -366"
 
 def laced(panel, cord):
     crosses = "".join(f"M-20 {y}L20 {y + 28}M20 {y}L-20 {y + 28}" for y in range(-290, -140, 30))
-    return form(symmetric("M0 -400L58 -400Q52 -240 32 -100L0 -100"), panel, depth=5) + svg.path(crosses, None, 4.5, cord)
+    return (
+        form(symmetric("M0 -400L58 -400Q52 -240 32 -100L0 -100"), panel, depth=5)
+        + svg.path(crosses, None, 4.5, cord)
+    )
 
 
 def frogged(panel, braid):
@@ -31,7 +34,9 @@ def bib(cloth, button):
 
 
 def ribs(bone):
-    bars = (band(f"M0 {y}Q46 {y + 20} {88 - step * 9} {y - 4}", bone, 13) for step, y in enumerate(range(-310, -160, 38)))
+    bars = (
+        band(f"M0 {y}Q46 {y + 20} {88 - step * 9} {y - 4}", bone, 13) for step, y in enumerate(range(-310, -160, 38))
+    )
     return both(*bars) + band("M0 -350V-170", bone, 17)
 
 
@@ -65,7 +70,11 @@ def pauldrons(metal, edge):
 
 def neckerchief(cloth):
     tail = form("M0 -368Q44 -346 34 -292Q2 -316 0 -368Z", cloth, depth=5)
-    return both(tail) + form("M-42 -412Q0 -386 42 -412L54 -390Q0 -346 -54 -390Z", cloth, depth=5) + ball(0, -368, 13, cloth)
+    return (
+        both(tail)
+        + form("M-42 -412Q0 -386 42 -412L54 -390Q0 -346 -54 -390Z", cloth, depth=5)
+        + ball(0, -368, 13, cloth)
+    )
 
 
 def ruff(lace, cloth):

@@ -80,9 +80,14 @@ def earrings(jewel):
 
 
 def boater(straw, ribbon, bow):
-    top = form("M-70 -112L-64 -176Q0 -194 64 -176L70 -112Q0 -92 -70 -112Z", straw, band("M-80 -128Q0 -106 80 -128", ribbon, 22))
+    top = form(
+        "M-70 -112L-64 -176Q0 -194 64 -176L70 -112Q0 -92 -70 -112Z", straw, band("M-80 -128Q0 -106 80 -128", ribbon, 22)
+    )
     knot = both(form("M0 0Q44 -40 46 0Q44 34 0 0Z", bow, depth=5)) + ball(0, 0, 9, bow)
-    return svg.place(form(oval(0, -112, 160, 34), straw, depth=7), top, spots(knot, (56, -124)), angle=8) + earrings(bow)
+    return (
+        svg.place(form(oval(0, -112, 160, 34), straw, depth=7), top, spots(knot, (56, -124)), angle=8)
+        + earrings(bow)
+    )
 
 
 def bat_comb(wing, jewel):
@@ -104,7 +109,9 @@ def shell_crown(shell, coral):
 
 
 def headcloth(cloth, metal):
-    stripes = "".join(svg.path(f"M-200 {y + 30}Q0 {y - 40} 200 {y + 30}", None, 12, metal) for y in range(-140, 200, 28))
+    stripes = "".join(
+        svg.path(f"M-200 {y + 30}Q0 {y - 40} 200 {y + 30}", None, 12, metal) for y in range(-140, 200, 28)
+    )
     d = symmetric("M0 -146Q80 -148 112 -104Q156 -20 168 84L122 122L116 190L82 190Q98 40 86 -54Q40 -72 0 -70")
     scarab = both(spots(frond(metal), (8, -92, 1, -105))) + ball(0, -94, 15, "#4fe3e0")
     return form(d, cloth, stripes) + band("M-88 -56Q0 -88 88 -56", metal, 12) + scarab
@@ -141,4 +148,6 @@ def beaked_hood(cloth):
 
 STAR_BADGE = svg.path(star(5, 24, 11), GOLD, 3)
 STARS = spots(twinkle(GOLD), (-20, -180), (34, -160, 0.7), (40, -228, 0.8), (-130, -84, 0.7), (140, -96, 0.7))
-PUMPKIN_BADGE = form(oval(0, 0, 28, 23), "#f58a1f", both(svg.path("M5 -2L12 -12L18 -2ZM0 6L18 4L10 14L0 12Z", svg.INK)), depth=4)
+PUMPKIN_BADGE = form(
+    oval(0, 0, 28, 23), "#f58a1f", both(svg.path("M5 -2L12 -12L18 -2ZM0 6L18 4L10 14L0 12Z", svg.INK)), depth=4
+)

@@ -104,7 +104,9 @@ def mouth(kind, lips):
 def _ear(look):
     skin = look.line.skin
     if look.long_ears:
-        return form("M88 -6Q125 -18 168 -52Q150 20 88 44Z", skin, sliver("M96 20Q125 6 150 -30", 11, "#d9907a"), depth=5)
+        return form(
+            "M88 -6Q125 -18 168 -52Q150 20 88 44Z", skin, sliver("M96 20Q125 6 150 -30", 11, "#d9907a"), depth=5
+        )
     return form("M88 -4C116 -18 118 36 86 42Z", skin, sliver("M96 28Q108 14 100 2", 5, shade(skin)), depth=4)
 
 

@@ -14,7 +14,11 @@ def _aura(y, colour, radius=130):
 
 def bow(wood):
     arms = "M-70 -340C-70 -260 20 -200 0 0C20 200 -70 260 -70 340"
-    return svg.path("M-68 -330V330", None, 3, WHITE) + band(arms, wood, 15) + spots(frond("#8fce5e"), (-70, -336, 1.3, 220))
+    return (
+        svg.path("M-68 -330V330", None, 3, WHITE)
+        + band(arms, wood, 15)
+        + spots(frond("#8fce5e"), (-70, -336, 1.3, 220))
+    )
 
 
 def staff(metal, jewel, below=520):
@@ -67,7 +71,11 @@ def parasol(cloth, stripe):
 def lantern():
     grin = both(svg.path("M12 104L28 80L42 106ZM0 134L16 126L26 136L48 124Q34 162 0 160Z", "#fff08a", 2.4))
     ribs = both(folds("M14 58Q66 116 16 176"))
-    return _aura(116, "#ffd04a", 150) + band("M-36 70Q0 -70 36 70", "#3a2454", 5) + form(oval(0, 116, 76, 62), "#f58a1f", ribs, grin)
+    return (
+        _aura(116, "#ffd04a", 150)
+        + band("M-36 70Q0 -70 36 70", "#3a2454", 5)
+        + form(oval(0, 116, 76, 62), "#f58a1f", ribs, grin)
+    )
 
 
 def melon():
@@ -76,4 +84,8 @@ def melon():
 
 
 def wand(jewel):
-    return _aura(-170, jewel, 100) + band("M0 40V-160", "#14122b", 9) + spots(svg.path(star(5, 42, 19), jewel, 3), (0, -170))
+    return (
+        _aura(-170, jewel, 100)
+        + band("M0 40V-160", "#14122b", 9)
+        + spots(svg.path(star(5, 42, 19), jewel, 3), (0, -170))
+    )

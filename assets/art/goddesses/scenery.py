@@ -66,9 +66,14 @@ def hill(x, y, ground, top=190):
     woods = spots(PINE, *((draw(-0.75, 0.75) * foot * row, height * row + 20, draw(0.8, 1.2)) for row in rows))
     lane = sliver(f"M40 30C-160 {height * 0.4} 220 {height * 0.6} -40 {height + 70}", 34, "#e6d2a0")
     slope = f"M{-foot} {height * 0.8}Q{-foot * 0.3} {height * 0.25} {foot} {height * 0.95}"
-    fields = sliver(slope, height * 0.3, "#b4cc6a") + svg.place(sliver(slope, height * 0.2, "#62984e"), x=90, y=height * 0.36)
+    fields = (
+        sliver(slope, height * 0.3, "#b4cc6a")
+        + svg.place(sliver(slope, height * 0.2, "#62984e"), x=90, y=height * 0.36)
+    )
     hedge = along(slope, 26, svg.circle(0, -height * 0.1, 9, "#4a8448"), svg.circle(0, -height * 0.1, 6, "#4a8448"))
-    return svg.place(form(d, TURF, fields, hedge, lane, depth=40, outline=5), woods, hamlet(-foot * 0.45, height - 10), x=x, y=y)
+    return svg.place(
+        form(d, TURF, fields, hedge, lane, depth=40, outline=5), woods, hamlet(-foot * 0.45, height - 10), x=x, y=y
+    )
 
 
 def ridge(x, y, ground):
@@ -90,7 +95,9 @@ def flock(x, y):
 def dust(x, y):
     """Puffs and pebbles to both sides of a sole, leaving its middle clear."""
     puff = billow([(0, 0, 26), (40, -14, 40), (92, -8, 32), (128, 6, 20), (64, 12, 26)], DUST, 3.5, "#8a8088")
-    pebbles = spots(svg.path("M-9 4L-5 -8L8 -7L10 6Z", "#cfc8c0", 3), (40, -86), (104, -74, 0.7, 40), (160, -40, 0.9, 80))
+    pebbles = spots(
+        svg.path("M-9 4L-5 -8L8 -7L10 6Z", "#cfc8c0", 3), (40, -86), (104, -74, 0.7, 40), (160, -40, 0.9, 80)
+    )
     side = svg.place(puff, pebbles, x=170)
     return svg.place(side, svg.place(side, mirror=True, scale=0.9), x=x, y=y)
 

@@ -127,7 +127,9 @@ def _costumes():
 
 COSTUMES = [sew(her.main, her.second, her.trim) for sew, her in zip(_costumes(), cast.GODDESSES)]
 
-WENLA = Look(Line("Wenla", "a baker", "#f6cfae", "#b5602e", "#4a8fd6"), hair.bob, hair.braided, "#d9605a", face.FRECKLES)
+WENLA = Look(
+    Line("Wenla", "a baker", "#f6cfae", "#b5602e", "#4a8fd6"), hair.bob, hair.braided, "#d9605a", face.FRECKLES
+)
 BRISOLDE = Look(Line("Brisolde", "a frost queen", "#e4e6f5", "#9fd4f0", "#3468d0"), hair.long, hair.swept, "#7a7ac8")
 NURI = Look(Line("Nuri", "a keeper of the sun", "#9a6040", "#3a2630", "#e8a22b"), hair.halo, hair.rolled, "#8a2f3a")
 TARSI = Look(Line("Tarsi", "a forager", "#c4dca0", "#f4ecd8", "#c8642a"), hair.bob, hair.choppy, "#b8605a", "", True)
