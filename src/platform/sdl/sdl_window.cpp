@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <string_view>
+#include <utility>
 
 #include "platform/viewport.hpp"
 
@@ -85,7 +86,19 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
+    // A window that opens in full screen takes the display's size first: it then never shows small,
+    // and fills the display even where no window manager sees to that.
+    if (on && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) {
+        resize(display_size());
+        opened_full_ = true;
+    }
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && std::exchange(opened_full_, false)) resize(first_size());
+}
+
+void SdlWindow::resize(PixelSize size) {
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 PixelSize SdlWindow::display_size() const {

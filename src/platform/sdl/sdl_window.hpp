@@ -39,11 +39,13 @@ private:
     };
 
     [[nodiscard]] PixelSize pixel_size() const;
+    void resize(PixelSize size);
 
     Library library_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     bool stretched_ = false;
+    bool opened_full_ = false;
 };
 
 }  // namespace pockmire
