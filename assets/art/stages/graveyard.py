@@ -1,0 +1,89 @@
+"""Stage 6: a graveyard under a full moon. The game lays navy over it, so it is painted lighter than night."""
+
+from ..sprite import Box
+from ..svg import curve, light, linear, mix, path, shade
+from . import graves
+from .brush import glow, hazed, pick, put, rolling, scatter, slope, stroke, wash
+from .buildings import castle
+from .heavens import bat, clouds, flock, moon, stars
+from .land import grit, hill, tuft
+from .layout import HORIZON, SCENE, seamless
+from .plants import sward, toadstool
+
+MIST = "#8fa8d0"
+TURF = "#5f8a8a"
+PAVING = "#8c90a4"
+NIGHT = ("#17143f", (0.45, "#433a8c"), (0.8, "#9a6ab0"), "#e0a0b4")
+IN_FRONT = Box(-10, -50, 470, 145)
+
+
+def burial_hills(area, y, bottom):
+    """Two rows of far hills set with graves and bare trees."""
+    picture = ""
+    for row, (colour, size) in enumerate((("#5a5498", 0.17), ("#414a80", 0.3))):
+        skyline = rolling(row + 4, area, y + row * 90, 26, 130)
+        stones = "".join(
+            put(hazed(graves.dead_tree(colour), colour, 1) if i % 5 == 2 else path(graves.HEADSTONES[i % 4], colour), x, top + 6, size, i * 7 % 16 - 8)
+            for i, (x, top) in enumerate(skyline)
+        )
+        picture += stones + hill(skyline, bottom, colour) + wash(area, y + row * 90 + 20, bottom, (0, MIST, 0), (1, MIST, 0.6))
+    return picture
+
+
+def sky():
+    ruin = hazed(castle(window="#000000"), "#4a4088", 1) + path("M-420 240Q-300 10 -190 -2H190Q300 10 420 240Z", "#4a4088")
+    return (
+        wash(SCENE, SCENE.top, 1220, *NIGHT)
+        + stars(1, 150, SCENE.left, SCENE.top, SCENE.right, 1020)
+        + put(moon(150), 1440, 810)
+        + clouds([(800, 1120, 700), (1500, 1150, 520), (2250, 1100, 760)], "#a686c4", "#7f68ac")
+        + put(ruin, 1640, 1070, 0.66)
+        + burial_hills(SCENE, 1170, HORIZON + 20)
+        + wash(SCENE, HORIZON + 10, SCENE.bottom + 10, TURF, TURF)
+    )
+
+
+def drift():
+    mist = "".join(glow(x, y, 330, "#d0e6ff", 0.35, 0.13) for x, y, _ in scatter(2, 6, SCENE.left, 1250, SCENE.right, 1320))
+    ghosts = put(graves.ghost(), 1180, 1080, 0.9) + put(graves.ghost(), 2200, 1010, 0.65)
+    wisps = clouds([(900, 860, 300), (1950, 780, 380)], "#7a6cb8", "#554a9a")
+    return seamless(wisps + mist + ghosts + flock(bat(), 3, 8, 700, 720, 2400, 980))
+
+
+def _flagstones():
+    picture = ""
+    for row, y in enumerate(range(1436, 1700, 22)):
+        for x in range(SCENE.left - row * 37 % 70, SCENE.right, 70):
+            jitter = [chance * 4 for _, _, chance in scatter(x * y, 6, 0, 0, 1, 1)]
+            corners = ((3, 2), (34, 0), (64, 2), (64, 17), (34, 19), (3, 17))
+            d = curve([(x + a + off, y + b + off * 0.4) for (a, b), off in zip(corners, jitter)], True, 0.45)
+            colour = mix(PAVING, pick(("#7f9a9a", "#a09ab4", "#7f80a0"), jitter[0]), 0.35)
+            picture += path(d, linear(light(colour, 0.1), (0.25, colour), (0.8, colour), shade(colour, 0.12)))
+            if jitter[1] > 3:
+                picture += stroke(f"M{x + 24} {y + 2}l5 5l-4 3l8 5", shade(colour, 0.2), 0.6)
+    return picture
+
+
+def _ground():
+    picture = path(slope(rolling(5, SCENE, HORIZON, 6, 110), 1710), linear(shade(TURF, 0.3), (0.2, TURF), TURF))
+    picture += wash(SCENE, 1438, 1710, mix(PAVING, TURF, 0.6), shade(mix(PAVING, TURF, 0.4), 0.14)) + _flagstones()
+    picture += "".join(put(tuft(shade(TURF, 0.15 * chance)), x, y, 0.5 + chance / 2) for x, y, chance in scatter(3, 130, SCENE.left, 1380, SCENE.right, 1440))
+    # Weeds and bones: faint at first, they are the scenery once the path fills the view.
+    small = (put(tuft(TURF), 0, 0, 0.5), put(graves.bone(), 0, 0, 0.15, 8), put(toadstool(graves.GHOST_LIGHT, 3), 0, 0, 0.1), put(tuft(graves.MOSS), 0, 0, 0.6))
+    things = "".join(put(pick(small, chance), x, y) for x, y, chance in scatter(5, 34, 1100, 1450, 1900, 1650))
+    return picture + hazed(things, PAVING, 0.35) + grit(6, 110, (1200, 1480, 1800, 1690), PAVING, 0.22)
+
+
+def prop():
+    fence = graves.railings(SCENE.left, 1300, 130) + graves.railings(1720, SCENE.right + 26, 130)
+    picture = put(hazed(fence, MIST, 0.15), 0, HORIZON + 8) + _ground()
+    picture += put(graves.dead_tree("#55426f") + put(graves.lantern(), 270, -436), 690, 1376, 0.95) + put(graves.crypt(), 2030, 1378, 1.05)
+    stones = ((560, 0.9, -6, 2), (930, 1.1, 4, 0), (1110, 1.05, -5, 1), (1290, 0.8, 6, 2), (1450, 0.5, -4, 0), (1580, 0.55, 5, 1), (1720, 0.85, -3, 3), (2400, 1.2, 5, 1))
+    picture += "".join(put(graves.headstone(kind), x, 1374, size, tilt) for x, size, tilt, kind in stones)
+    return picture + "".join(put(graves.pumpkin(), x, 1386, size) for x, size in ((830, 0.75), (1370, 0.5), (1800, 0.62)))
+
+
+def in_front(kind):
+    """For the left corner, and too low to hide the runner."""
+    things = put(graves.railings(0, 300, 110), 0, 150, 1, 3) + put(graves.headstone(kind), 130, 170, 1, -8)
+    return hazed(things + sward(kind, 18, (0, 150, 420, 156), 110, (TURF, graves.MOSS)), graves.IRON, 0.55)
