@@ -1,49 +1,88 @@
-"""Checks ogg/ for clipping, silence, duplicates, uneven or buried voices and loop seams."""
-import math
-import subprocess
+"""Checks ogg/ as the game plays it: levels, headroom, duplicates, loop seams and the scores' harmony."""
 import sys
-from array import array
+from concurrent.futures import ProcessPoolExecutor
+from typing import NamedTuple
 
-from render import HERE, MUSIC_GAINS, USUAL_MUSIC_GAIN, sounds
+import effects
+import music
+import voices
+from studio import HERE, RATE, channels_of, decibels, loudness, peak, power, read, rows
 
-ORESSA_DIVIDER = 3  # Her runs play every other sound at a third.
+VOICE_MARGIN = 4  # dB by which the softest voice must pass the loudest music.
+SMALL_SPEAKER = "highpass 300 highpass 300"
 
 
-def decibels(amplitude):
-    return 20 * math.log10(max(amplitude, 1) / 32768)
+class Reading(NamedTuple):
+    """Peak, loudness and RMS are at the game's gain."""
+    family: str
+    name: str
+    seconds: float
+    peak: float
+    loudness: float
+    rms: float
+    fingerprint: int
+    faults: list
 
 
-def faults():
-    seen = set()
-    levels = {"music": [], "effects": [], "voices": []}
-    for sound in sounds():
-        family, name = sound.split("/")
-        raw = subprocess.check_output(["sox", "-D", HERE / "ogg" / f"{sound}.ogg", "-t", "s16", "-"])
-        samples = array("h", raw)
-        peak = decibels(max(max(samples), -min(samples)))
-        sparse = samples[::7]
-        rms = math.sqrt(sum(x * x for x in sparse) / len(sparse))
-        if not -30 < peak < -0.1:
-            yield f"{sound}: peak of {peak:.1f} dB"
-        if raw in seen:
-            yield f"{sound}: duplicate"
-        seen.add(raw)
-        if family == "music":
-            rms *= MUSIC_GAINS.get(name, USUAL_MUSIC_GAIN)
-            step = max(abs(samples[side] - samples[side - 2]) for side in (0, 1)) / 32768
-            print(f"{sound}: {len(samples) / 88200:.1f} s, peak {peak:.1f} dB, seam {step:.4f}")
-            if step > 0.03:
-                yield f"{sound}: step at the seam"
-        if family == "voices" and len(samples) > 3 * 44100:
-            yield f"{sound}: longer than 3 s"
-        levels[family].append(decibels(rms * (ORESSA_DIVIDER if "Oressa" in name else 1)))
-    for family, values in levels.items():
-        print(f"{family}: RMS {min(values):.1f} to {max(values):.1f} dB")
-        if family != "effects" and max(values) - min(values) > 10:
-            yield f"{family}: uneven loudness"
-    if min(levels["voices"]) < max(levels["music"]) + 3:
-        yield "a voice is less than 3 dB above the music"
+def clashes(score):
+    """Long or stressed notes of tune and counter-melody that lie a semitone from their chord."""
+    for number, section in enumerate(music.sections(score), 1):
+        for part in section.parts:
+            for note in part.notes if part.role in ("lead", "counter") else []:
+                intervals = {(note.pitch - tone) % 12 for tone in section.chords[int(note.start)]}
+                if (note.length >= 2 or note.start % 4 == 0) and 0 not in intervals and intervals & {1, 11}:
+                    yield f"{part.line} clashes in bar {int(note.start // 8) + 1} of section {number}"
+
+
+def has_step_at_seam(samples):
+    """Whether the jump from end to start is greater than any in the 10 ms on either side."""
+    span = 2 * RATE // 100
+    around = samples[-span:] + samples[:span]
+    steps = [abs(after - before) for before, after in zip(around, around[2:])]
+    return max(steps[span - 2:span]) > max(steps[:span - 2] + steps[span:])
+
+
+def take_reading(sound):
+    family, name = sound.split("/")
+    path = HERE / "ogg" / f"{sound}.ogg"
+    samples, level = read(path), loudness(path)
+    seconds = len(samples) / RATE / channels_of(path)
+    checks = {"clips": peak(samples) > 0.99, "is silent": peak(samples) < 0.01}
+    if family == "music":
+        score = music.score_of(name)
+        gain, wanted = score["piece"].getfloat("gain"), score["piece"].getfloat("loudness")
+        checks |= {"has a step at its seam": has_step_at_seam(samples), "is under 40 s": seconds < 40}
+        checks |= dict.fromkeys(clashes(score), True)
+    elif family == "effects":
+        gain, wanted = effects.RECIPES[name].getfloat("gain", 1), effects.RECIPES[name].getfloat("loudness")
+        checks["is lost on a small speaker"] = loudness(path, SMALL_SPEAKER) < level - 9
+    else:
+        gain, wanted = voices.divider(name), voices.LOUDNESS
+        checks["is over 3 s"] = seconds > 3
+    level += decibels(gain)
+    checks[f"is at {level:.1f} dB, not {wanted}"] = abs(level - wanted) > 1.5
+    return Reading(family, name, seconds, peak(samples) * gain, level, decibels(power(samples) ** 0.5 * gain),
+                   hash(samples.tobytes()), [f"{sound} {fault}" for fault, found in checks.items() if found])
+
+
+def faults(readings):
+    for reading in readings:
+        print(f"{reading.name:30} {reading.seconds:5.1f} s  peak {reading.peak:.2f}  "
+              f"loudness {reading.loudness:.1f} dB  RMS {reading.rms:.1f} dB")
+        yield from reading.faults
+    if len({reading.fingerprint for reading in readings}) < len(readings):
+        yield "two sounds are the same"
+    tracks, lines = ([r for r in readings if r.family == family] for family in ("music", "voices"))
+    stomp = next(r for r in readings if r.name == "Stomp")
+    margin = min(r.loudness for r in lines) - max(r.loudness for r in tracks)
+    total = max(r.peak for r in tracks) + stomp.peak + max(r.peak for r in lines)
+    print(f"Voices pass the music by {margin:.1f} dB or more; music, stomp and voice peak at {total:.2f} at most.")
+    if margin < VOICE_MARGIN:
+        yield "a voice is buried in the music"
+    if total > 1:
+        yield "music, a stomp and a voice can clip together"
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(faults()) or 0)
+    with ProcessPoolExecutor() as pool:
+        sys.exit("\n".join(faults(list(pool.map(take_reading, rows("manifest.txt"))))) or 0)
