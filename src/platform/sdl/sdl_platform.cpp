@@ -2,12 +2,7 @@
 
 #include <SDL_image.h>
 
-#if __has_include("platform/sdl/curl_web.hpp")
 #include "platform/sdl/curl_web.hpp"
-#else
-#include "platform/fake/fake_platform.hpp"
-#define CurlWeb FakeWeb
-#endif
 #include "platform/sdl/disk_files.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
