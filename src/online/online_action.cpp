@@ -1,0 +1,71 @@
+#include "online/online_action.hpp"
+
+#include "online/configuration.hpp"
+
+namespace pockmire {
+
+using Outcome = OnlineRequestCycle::Outcome;
+
+OnlineAction::OnlineAction(const GlobalState& global, const ActionLook& look)
+    : look_(look), stage_(global.update_required() ? Stage::UpdateRequired : Stage::VersionCheck) {}
+
+void OnlineAction::begin(Stage stage) {
+    stage_ = stage;
+    cycle_ = {};
+    input_ = {};
+}
+
+OnlineAction::Result OnlineAction::step(Context& context, const OnlineRequestCycle::Send& send) {
+    if (stage_ == Stage::Request) return step_request(context.platform.web, send);
+    if (stage_ != Stage::VersionCheck) return step_message(context);
+    step_version_check(context);
+    return Result::Running;
+}
+
+void OnlineAction::step_version_check(Context& context) {
+    Web& web = context.platform.web;
+    const Outcome outcome = cycle_.step(web, [&] { return request_version_file(web); });
+    if (outcome == Outcome::Running) return;
+    if (outcome == Outcome::Failed || !context.global.lastverupd) {
+        fail();
+    } else {
+        begin(context.global.update_required() ? Stage::UpdateRequired : Stage::Request);
+    }
+}
+
+OnlineAction::Result OnlineAction::step_request(Web& web, const OnlineRequestCycle::Send& send) {
+    const Outcome outcome = cycle_.step(web, send);
+    if (outcome == Outcome::Failed) fail();
+    return outcome == Outcome::Settled ? Result::Answered : Result::Running;
+}
+
+OnlineAction::Result OnlineAction::step_message(const Context& context) {
+    const Answer answer = ask(context, input_, look_.dialog, choices());
+    if (answer == Answer::None) return Result::Running;
+    if (stage_ != Stage::Failed || answer == Answer::Second) return Result::Abandoned;
+    begin(Stage::VersionCheck);
+    return Result::Running;
+}
+
+bool OnlineAction::on_web_reply(Context& context, const WebReply& reply, EventSwitches* events) {
+    if (!cycle_.take(reply)) return false;
+    if (stage_ == Stage::VersionCheck) take_version_reply(context, reply.body, events);
+    return stage_ == Stage::Request;
+}
+
+Choices OnlineAction::choices() const {
+    if (stage_ == Stage::Failed) return {kRetry, kCancel};
+    return stage_ == Stage::UpdateRequired ? Choices{kAccept} : Choices{};
+}
+
+void OnlineAction::draw(const Painter& painter) const {
+    switch (stage_) {
+        case Stage::VersionCheck: cycle_.draw(painter, kVersionCheckTexts); break;
+        case Stage::Request: cycle_.draw(painter, look_.texts); break;
+        case Stage::Failed: draw_message(painter, look_.message, kConnectionFailed, kDarkRed); break;
+        case Stage::UpdateRequired: draw_message(painter, look_.message, kUpdateRequired, kDarkRed); break;
+    }
+    draw_choices(painter, look_.dialog, choices(), input_);
+}
+
+}  // namespace pockmire
