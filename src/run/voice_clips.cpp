@@ -124,7 +124,7 @@ Repertoire oressa(Clips opening, Clip own_escape, Clip own_power) {
 
 }  // namespace
 
-const Repertoire& repertoire(const Item& goddess) {
+const Repertoire& repertoire(const pockmire::Item& goddess) {
     static const Repertoire kByLine[] = {
         {.stomp = {89, -1, 91}, .escape = {-1, -2, -3, 92}, .kill = {88}},
         {.escape = {-1, -2, -3, 93, 94}},
