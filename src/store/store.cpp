@@ -9,7 +9,6 @@ namespace {
 
 constexpr Box kPanel{25, 25, 1895, 1055};
 constexpr Box kListGround{35, 165, 1885, 1045};
-constexpr Button kBackButton{{35, 35, 435, 155}, kBack, 0.84};
 constexpr Text kTitle{"Store", "Tienda", "ストア"};
 
 Button tab_button(StoreTab tab) {
@@ -40,7 +39,7 @@ StoreWishes Store::step(Context& context, Holiday holiday) {
     StoreWishes wishes;
     animate(context.random);
     frame_input_.poll(context, [&](PointerPass& pointer) {
-        wishes.leave = pointer.released(kBackButton.box);
+        wishes.leave = pointer.released(kCornerBack.box);
         if (wishes.leave) context.play(Sound::menu_back);
         for (const StoreTab tab : kStoreTabs) {
             if (tab != storetap && pointer.released(tab_button(tab).box)) choose_tab(tab, holiday);
@@ -96,7 +95,7 @@ void Store::draw(const Painter& painter, const GlobalState& global, Holiday holi
 
     painter.text(kTitle, {960, 95}, {.scale = 1.05});
     draw_wallets(canvas, global.progress, holiday);
-    draw_button(painter, kBackButton, frame_input_);
+    draw_button(painter, kCornerBack, frame_input_);
     for (const StoreTab tab : kStoreTabs) draw_button(painter, tab_button(tab), frame_input_);
     if (!covered) canvas.fill_box(tab_button(storetap).box, kCornerRadius, {kBlack, 0.5});
 }

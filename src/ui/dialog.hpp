@@ -35,6 +35,9 @@ inline constexpr DialogLayout kStandardDialog{
     {310, 230, 1610, 850}, kDarkGrey, {550, 710, 950, 830},  {970, 710, 1370, 830},
     {760, 710, 1160, 830}, 0.66,      {.pressed_alpha = 0.7}};
 
+/// The way out of a screen that fills the display.
+inline constexpr Button kCornerBack{{35, 35, 435, 155}, kBack, 0.84};
+
 /// The labels of a dialog's buttons: none, one or two.
 struct Choices {
     std::optional<Text> first;
