@@ -12,6 +12,7 @@ constexpr Text kOwned{"Owned", "Obtenido", "取得しました"};
 constexpr Text kMaximum{"Maximum", "Máximo", "最大"};
 constexpr Text kComingSoon{"Coming#Soon", "Muy#Pronto", "近日公開"};
 
+constexpr std::size_t kColumns = 5;
 constexpr TextStyle kFadedLabel{.scale = 0.45, .alpha = 0.4 * kListAlpha, .max_width = 266};
 constexpr double kGroundTextAlpha = 0.6 * kListAlpha;
 
@@ -40,7 +41,7 @@ struct Face {
     void operator()(const ItemOffer& offer) const {
         const Item& item = *offer.item;
         const auto picture = [&](Vec2 at, double scale) {
-            list.sprite(item.sprite, at, {.frame = offer.frame, .scale = scale});
+            list.sprite(item.sprite, at + offer.picture_nudge, {.frame = offer.frame, .scale = scale});
         };
         switch (item.kind) {
             case ItemKind::Goddess:
@@ -89,6 +90,12 @@ struct Face {
     }
 };
 
+/// One price stands a little further from its icon than the others.
+double digits_nudge(const Offer& offer) {
+    const auto* goods = std::get_if<ItemOffer>(&offer);
+    return goods != nullptr && goods->item->flag == "sb_skin_wistrelb" ? 5 : 0;
+}
+
 /// The prices of the rows stand in one column.
 void draw_row_price(const ListPainter& list, Price price, Vec2 centre) {
     const std::string digits = std::to_string(price.amount);
@@ -104,7 +111,6 @@ CardPlace card_place(StoreTab tab, std::size_t position) {
         const Vec2 down{0, 136.25 * static_cast<double>(position)};
         return {Box{165, 340, 1755, 460}.moved(down), Box{1440, 360, 1740, 440}.moved(down)};
     }
-    constexpr std::size_t kColumns = 5;
     constexpr std::array<Box, 3> kRows{{{165, 340, 475, 662}, {165, 682, 475, 1005}, {165, 1025, 475, 1348}}};
     const Box card = kRows.at(position / kColumns).moved({320 * static_cast<double>(position % kColumns), 0});
     return {card, {card.left + 10, card.bottom - 90, card.right - 10, card.bottom - 10}};
@@ -122,17 +128,20 @@ void draw_card(const ListPainter& list, const CardPlace& place, const Offer& off
     if (!request) {
         list.text(item ? kOwned : kMaximum, centre, kFadedLabel);
     } else if (item || std::holds_alternative<Exchange>(offer)) {
-        draw_price_line(list.painter.canvas, request->price(), centre + list.offset);
+        draw_price_line(list.painter.canvas, request->price(), centre + list.offset, 1, 1, digits_nudge(offer));
     } else {
         draw_row_price(list, request->price(), centre);
     }
     list.highlight(place.button);
 }
 
-void draw_coming_soon(const ListPainter& list, const CardPlace& place) {
+void draw_coming_soon(const ListPainter& list, StoreTab tab, std::size_t position) {
     constexpr ByLang<double> kFirstLine{120, 120, 140};
-    list.ground(place.card);
-    const Vec2 first{place.card.centre().x, place.card.top + kFirstLine.in(list.painter.lang)};
+    Box card = card_place(tab, position).card;
+    const bool flush_with_row = position < kColumns || tab == StoreTab::Goddesses || tab == StoreTab::Skins;
+    if (!flush_with_row) card.top += 1;
+    list.ground(card);
+    const Vec2 first{card.centre().x, card.top + kFirstLine.in(list.painter.lang)};
     list.painter.lines(kComingSoon, first + list.offset, 40, kFadedLabel);
 }
 

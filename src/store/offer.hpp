@@ -11,6 +11,7 @@ namespace pockmire {
 struct ItemOffer {
     const Item* item;
     int frame = item->frame;  // of its picture
+    Vec2 picture_nudge{};
 };
 
 /// An ability that is bought level by level.

@@ -5,7 +5,7 @@
 
 namespace pockmire {
 
-void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha, double digits_alpha) {
+void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha, double digits_alpha, double digits_nudge) {
     struct Spread {
         double icon;
         double digits;
@@ -17,7 +17,7 @@ void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha
     const Spread spread = kByLength[std::min(digits.size(), kByLength.size()) - 1];
     canvas.sprite(currency(price.currency).sprite, centre + Vec2{spread.icon, 0},
                   {.scale = 0.28, .alpha = icon_alpha});
-    canvas.text(digits, centre + Vec2{spread.digits, 0},
+    canvas.text(digits, centre + Vec2{spread.digits + digits_nudge, 0},
                 {.scale = 0.45,
                  .alpha = digits_alpha,
                  .max_width = std::max(30.0, 2 * (spread.digits - spread.icon - kIconHalfWidth))});

@@ -46,7 +46,13 @@ void RedeemTab::draw(const ListPainter& list) const {
     list.highlight(kField);
 
     const double alpha = complete() ? kListAlpha : 0.3 * kListAlpha;
-    list.button(kSubmit, complete());
+    if (complete()) {
+        list.button(kSubmit, true);
+    } else {
+        const Box drawn = kSubmit.moved(list.offset);
+        list.painter.canvas.fill_box(drawn, kCornerRadius, {kGrey, alpha});
+        list.painter.canvas.outline_box(drawn, kCornerRadius, kOutlineWidth, {kDarkGrey, alpha});
+    }
     list.text(kSubmitLabel, kSubmit.centre(),
               {.scale = 0.45, .alpha = alpha, .max_width = kSubmit.width() - 24});
     list.highlight(kSubmit);

@@ -111,7 +111,7 @@ void Store::draw_store_items(const Painter& painter, const GlobalState& global, 
     if (storetap == StoreTab::Redeem) {
         redeem_.draw(list);
     } else if (storetap != StoreTab::Upgrades) {
-        draw_coming_soon(list, card_place(storetap, offers.size()));
+        draw_coming_soon(list, storetap, offers.size());
     }
     painter.canvas.set_clip(std::nullopt);
 }

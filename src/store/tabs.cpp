@@ -59,7 +59,9 @@ Offers exchanges(Holiday holiday) {
 Offers showcase(Holiday holiday) {
     Offers offers;
     for (const Item& item : ItemCatalogue::all()) {
-        if (item.edition == holiday) offers.emplace_back(ItemOffer{&item});
+        if (item.edition != holiday) continue;
+        const double lower = item.kind == ItemKind::Stage ? 1 : 0;
+        offers.emplace_back(ItemOffer{.item = &item, .picture_nudge = {0, lower}});
     }
     for (const Offer& exchange : exchanges(holiday)) offers.push_back(exchange);
     return offers;
