@@ -128,7 +128,8 @@ void draw_card(const ListPainter& list, const CardPlace& place, const Offer& off
     if (!request) {
         list.text(item ? kOwned : kMaximum, centre, kFadedLabel);
     } else if (item || std::holds_alternative<Exchange>(offer)) {
-        draw_price_line(list.painter.canvas, request->price(), centre + list.offset, 1, 1, digits_nudge(offer));
+        draw_price_line(list.painter.canvas, request->price(), centre + list.offset, 1, 1,
+                        digits_nudge(offer));
     } else {
         draw_row_price(list, request->price(), centre);
     }

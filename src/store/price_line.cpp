@@ -5,7 +5,8 @@
 
 namespace pockmire {
 
-void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha, double digits_alpha, double digits_nudge) {
+void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha, double digits_alpha,
+                     double digits_nudge) {
     struct Spread {
         double icon;
         double digits;
