@@ -91,7 +91,7 @@ struct Face {
 };
 
 /// One price stands a little further from its icon than the others.
-double digits_nudge(const Offer& offer) {
+double digits_nudge(const StoreOffer& offer) {
     const auto* goods = std::get_if<ItemOffer>(&offer);
     return goods != nullptr && goods->item->flag == "sb_skin_wistrelb" ? 5 : 0;
 }
@@ -116,8 +116,8 @@ CardPlace card_place(StoreTab tab, std::size_t position) {
     return {card, {card.left + 10, card.bottom - 90, card.right - 10, card.bottom - 10}};
 }
 
-void draw_card(const ListPainter& list, const CardPlace& place, const Offer& offer, const Progress& progress,
-               const Glow& glow) {
+void draw_card(const ListPainter& list, const CardPlace& place, const StoreOffer& offer,
+               const Progress& progress, const Glow& glow) {
     list.ground(place.card);
     std::visit(Face{list, place, progress, glow}, offer);
 

@@ -14,8 +14,8 @@ struct CardPlace {
 
 CardPlace card_place(StoreTab tab, std::size_t position);
 
-void draw_card(const ListPainter& list, const CardPlace& place, const Offer& offer, const Progress& progress,
-               const Glow& glow);
+void draw_card(const ListPainter& list, const CardPlace& place, const StoreOffer& offer,
+               const Progress& progress, const Glow& glow);
 /// The card that closes every grid.
 void draw_coming_soon(const ListPainter& list, StoreTab tab, std::size_t position);
 

@@ -45,11 +45,11 @@ struct Delivery {
 
 }  // namespace
 
-std::optional<PurchaseRequest> request_for(const Offer& offer, const Progress& progress) {
+std::optional<PurchaseRequest> request_for(const StoreOffer& offer, const Progress& progress) {
     return std::visit([&](const auto& goods) { return request_one(goods, progress); }, offer);
 }
 
-void grant(const Offer& offer, Amount quantity, Progress& progress) {
+void grant(const StoreOffer& offer, Amount quantity, Progress& progress) {
     std::visit(Delivery{progress, quantity}, offer);
 }
 

@@ -36,12 +36,12 @@ struct Exchange {
 };
 
 /// One thing on sale. What its card shows, asks and grants all comes from here.
-using Offer = std::variant<ItemOffer, UpgradeTrack, ConsumableKind, Exchange>;
+using StoreOffer = std::variant<ItemOffer, UpgradeTrack, ConsumableKind, Exchange>;
 
 /// The request for one unit. Nothing when the item is owned, or the level or stock is at its cap.
-std::optional<PurchaseRequest> request_for(const Offer& offer, const Progress& progress);
+std::optional<PurchaseRequest> request_for(const StoreOffer& offer, const Progress& progress);
 
 /// Hands the goods over. Paying is the request's matter.
-void grant(const Offer& offer, Amount quantity, Progress& progress);
+void grant(const StoreOffer& offer, Amount quantity, Progress& progress);
 
 }  // namespace pockmire

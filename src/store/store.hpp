@@ -43,7 +43,7 @@ private:
     ListScroll scroll_;
     RedeemTab redeem_;
     Glow glow_;
-    std::optional<Offer> requested_;
+    std::optional<StoreOffer> requested_;
     PressReleaseInput frame_input_;
     PressReleaseInput list_input_;  // apart, since one press can hold a card and drag the list
 };

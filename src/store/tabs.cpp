@@ -3,7 +3,7 @@
 namespace pockmire {
 namespace {
 
-using Offers = std::vector<Offer>;
+using Offers = std::vector<StoreOffer>;
 
 constexpr std::array<Text, kStoreTabs.size()> kNames{{
     {"Featured", "Destacados", "おすすめ"},
@@ -63,7 +63,7 @@ Offers showcase(Holiday holiday) {
         const double lower = item.kind == ItemKind::Stage ? 1 : 0;
         offers.emplace_back(ItemOffer{.item = &item, .picture_nudge = {0, lower}});
     }
-    for (const Offer& exchange : exchanges(holiday)) offers.push_back(exchange);
+    for (const StoreOffer& exchange : exchanges(holiday)) offers.push_back(exchange);
     return offers;
 }
 
@@ -81,7 +81,7 @@ const Text& tab_name(StoreTab tab) {
     return kNames[index_of(tab)];
 }
 
-std::vector<Offer> tab_offers(StoreTab tab, Holiday holiday) {
+std::vector<StoreOffer> tab_offers(StoreTab tab, Holiday holiday) {
     switch (tab) {
         case StoreTab::Featured: return holiday == Holiday::None ? everyday_featured() : showcase(holiday);
         case StoreTab::Upgrades: return upgrades();

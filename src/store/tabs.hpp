@@ -16,7 +16,7 @@ inline constexpr std::array kStoreTabs{StoreTab::Featured,  StoreTab::Upgrades, 
 const Text& tab_name(StoreTab tab);
 
 /// What the tab shows during that holiday, in reading order.
-std::vector<Offer> tab_offers(StoreTab tab, Holiday holiday);
+std::vector<StoreOffer> tab_offers(StoreTab tab, Holiday holiday);
 
 /// How far up the tab's list can be moved: 0 or less.
 double scroll_extent(StoreTab tab, Holiday holiday);
