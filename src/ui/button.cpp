@@ -3,13 +3,13 @@
 namespace pockmire {
 
 void draw_button_box(Canvas& canvas, const Box& box, const ButtonLook& look) {
-    canvas.fill_box(box, kCornerRadius, {kGrey, 0.6 * look.alpha});
-    canvas.outline_box(box, kCornerRadius, kOutlineWidth, {kDarkGrey, 0.8 * look.alpha});
+    canvas.fill_box(box, look.radius, {kGrey, 0.6 * look.alpha});
+    canvas.outline_box(box, look.radius, kOutlineWidth, {kDarkGrey, 0.8 * look.alpha});
 }
 
 void draw_highlight(Canvas& canvas, const Box& box, const PressReleaseInput& input, const ButtonLook& look) {
-    if (input.pressed(box)) canvas.fill_box(box, kCornerRadius, {kBlack, look.pressed_alpha * look.alpha});
-    if (input.hovered(box)) canvas.fill_box(box, kCornerRadius, {kSilver, 0.5 * look.alpha});
+    if (input.pressed(box)) canvas.fill_box(box, look.radius, {kBlack, look.pressed_alpha * look.alpha});
+    if (input.hovered(box)) canvas.fill_box(box, look.radius, {kSilver, 0.5 * look.alpha});
 }
 
 void draw_button(const Painter& painter, const Button& button, const PressReleaseInput& input,

@@ -24,6 +24,7 @@ struct ButtonLook {
     double alpha = 1;  // of the whole button; kDimmed for one that isn't live
     double label_alpha = 0.8;
     double pressed_alpha = 0.5;
+    double radius = kCornerRadius;
 };
 inline constexpr ButtonLook kDimmed{.alpha = 0.5};
 
