@@ -57,27 +57,23 @@ bool FeedingScreen::unlocked(const Progress& progress) const {
 }
 
 FeedingScreen::Wishes FeedingScreen::step(Context& context, Holiday holiday) {
-    step_plus_text();
+    plus_texts_.step();
     if (const auto worth = meal_.step(context, voreevent_g)) score(context, *worth);
     breath_.step(context, meal_.mouth_open());
     return step_controls(context, holiday);
 }
 
 void FeedingScreen::step_covered(const Context& context) {
-    step_plus_text();
+    plus_texts_.step();
     breath_.step(context, meal_.mouth_open());
     input_ = {};
-}
-
-void FeedingScreen::step_plus_text() {
-    if (plus_text_ && ++plus_text_->age == 50) plus_text_.reset();
 }
 
 void FeedingScreen::score(Context& context, int worth) {
     int& fed = context.global.progress.voreevent_gp[index_of(voreevent_g)];
     if (fed == kFullMeter) return;
     fed = std::clamp(fed + worth, 0, kFullMeter);
-    plus_text_ = {worth};
+    plus_texts_.add(fmt::format("{:+}%", worth), {960, 600});
     context.save_gamedata();  // the payment too: a meal that is broken off costs nothing
 }
 
@@ -128,10 +124,7 @@ void FeedingScreen::draw_picture(const Painter& painter, const GlobalState& glob
     Canvas& canvas = painter.canvas;
     canvas.set_view(kCloseUpView);
     CloseUp{voreevent_g, meal_, breath_, unlocked(global.progress), global.settings.vorecensu}.draw(painter);
-    if (plus_text_) {
-        canvas.text(fmt::format("{:+}%", plus_text_->plus), {960, 600.0 - 7 * plus_text_->age},
-                    {.scale = 0.5, .alpha = 1 - 0.02 * plus_text_->age});
-    }
+    plus_texts_.draw(canvas);
     canvas.set_view(kScreen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "menu/breath.hpp"
 #include "menu/meal.hpp"
+#include "menu/plus_text.hpp"
 #include "store/purchase_request.hpp"
 #include "ui/button.hpp"
 
@@ -24,15 +25,9 @@ public:
     void serve(const PurchaseRequest& paid) { meal_.order(static_cast<Dish>(paid.winitem)); }
 
 private:
-    struct PlusText {
-        int plus;
-        int age = 0;
-    };
-
     [[nodiscard]] int meter(const Progress& progress) const;
     [[nodiscard]] bool unlocked(const Progress& progress) const;
 
-    void step_plus_text();
     void score(Context& context, int worth);
     void turn(const Context& context, int by);
     Wishes step_controls(const Context& context, Holiday holiday);
@@ -43,7 +38,7 @@ private:
     GoddessLine voreevent_g = GoddessLine::Elf;
     Meal meal_;
     Breath breath_;
-    std::optional<PlusText> plus_text_;
+    PlusTexts plus_texts_;
     PressReleaseInput input_;
 };
 
