@@ -66,7 +66,7 @@ void VoteScreen::draw_candidate(const Painter& painter, int column, const EventS
 
 void VoteScreen::draw(const Painter& painter, const Progress& progress, const EventSwitches& events) const {
     Canvas& canvas = painter.canvas;
-    canvas.cover({kBlack, 0.7});
+    canvas.cover(kBlack, 0.7);
     canvas.fill_box(kPanel, kCornerRadius, {kDarkGrey, 0.6});
     canvas.outline_box(kPanel, kCornerRadius, kOutlineWidth, {kBlack, 0.8});
     painter.text(kVoteTitle, {960, 100}, {.scale = 0.75});
