@@ -1,19 +1,92 @@
 #pragma once
 
-#include "ui/context.hpp"
+#include <variant>
+
+#include "menu/announcement.hpp"
+#include "menu/feeding_screen.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/purchase_window.hpp"
+#include "menu/start_up_chain.hpp"
+#include "menu/tutorial_offer.hpp"
+#include "store/store.hpp"
+#include "ui/gamepad.hpp"
+#include "windows/settings_window.hpp"
 
 namespace pockmire {
 
-enum class MenuEntry { Launch, FromRun };
-
+/// The menu room: one screen at a time, at most one window over it, and a fade over both.
+/// Screens and windows only say what the player wishes; the menu decides what follows.
+/// menu.cpp has the frame, menu_screens.cpp the screens' wiring and menu_windows.cpp the windows'.
 class Menu final : public Room {
 public:
-    Menu(Context&, MenuEntry) {}
+    Menu(Context& context, MenuEntry entry);
     /// Loads the pictures that the room shows first.
-    static void prefetch(const Context&) {}
+    static void prefetch(const Context& context);
 
-    void step() override {}
-    void draw(Canvas&) const override {}
+    void on_web_reply(const WebReply& reply) override;
+    void on_text_reply(const TextReply& reply) override;
+    void step() override;
+    void draw(Canvas& canvas) const override;
+
+private:
+    enum class Screen {
+        StartUp,
+        Credits,
+        Main,
+        PlaySetup,
+        Information,
+        Store,
+        Close,
+        Settings,
+        Vote,
+        Feeding
+    };
+    /// What lies at the end of a fade to black.
+    enum class Departure { UpdateCheck, Credits, Run };
+    /// Each kind has a step_window.
+    using Window = std::variant<Announcement, TutorialOffer, PurchaseWindow>;
+
+    void step_start_up();
+    void step_departure(Departure departure);
+    void step_resting();
+    [[nodiscard]] bool on_dark_screen() const;
+
+    void open(MainItem item);
+    void step_screen();
+    void step_covered_screen();
+    void step_information();
+    void step_store();
+    void step_feeding();
+    void draw_screen(const Painter& painter) const;
+
+    void raise_forced_window();
+    void step_window(Announcement& window);
+    void step_window(TutorialOffer& window);
+    void step_window(PurchaseWindow& window);
+    void deliver(const PurchaseRequest& request);
+    void draw_modal(const Painter& painter, const Window& window) const;
+
+    template <typename Kind>
+    [[nodiscard]] bool window_is() const {
+        return win && std::holds_alternative<Kind>(*win);
+    }
+
+    Context& context_;
+    EventSwitches events_;
+    Screen menu = Screen::StartUp;
+    std::optional<Window> win;  // blocks the screen
+    std::optional<Departure> departure_;
+    Fade fade_;
+    PadState pad_;
+
+    bool releasemessage = false;  // the release notes are owed
+    int eventmessage = 0;         // above 0: the server's announcement that is owed
+
+    StartUpChain start_up_;
+    PressReleaseInput input_;  // of the screens that keep none of their own
+    SettingsWindow settings_;
+    Store store_;
+    FeedingScreen feeding_;
 };
 
 }  // namespace pockmire

@@ -32,12 +32,9 @@ void sound_if_refused(const Context& context, const PurchaseRequest& request) {
     if (!request.affordable(context.global.progress)) context.play(Sound::menu_cancel);
 }
 
-Answer step_confirmation_window(const Context& context, PressReleaseInput& input, PurchaseRequest& request) {
-    Answer answer = Answer::None;
-    input.poll(context, [&](PointerPass& pointer) {
-        answer = ask(context, pointer, kSmallDialog, kBuyOrCancel);
-        request.winitemq = step_quantity(pointer, request.winitemq, request.most(context.global.progress));
-    });
+Answer step_confirmation_window(const Context& context, PointerPass& pointer, PurchaseRequest& request) {
+    const Answer answer = ask(context, pointer, kSmallDialog, kBuyOrCancel);
+    request.winitemq = step_quantity(pointer, request.winitemq, request.most(context.global.progress));
     return answer;
 }
 

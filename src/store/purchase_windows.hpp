@@ -10,8 +10,9 @@ namespace pockmire {
 /// Call it in the pointer pass that raises the request: a refusal's sound replaces the select sound.
 void sound_if_refused(const Context& context, const PurchaseRequest& request);
 
-/// "Buy", "Cancel" and the quantity stepper. Answer::First is "Buy": the host then charges and delivers.
-Answer step_confirmation_window(const Context& context, PressReleaseInput& input, PurchaseRequest& request);
+/// "Buy", "Cancel" and the quantity stepper. Answer::First is "Buy": the host then charges and delivers,
+/// within the same pass, so that its buy sound replaces the select sound.
+Answer step_confirmation_window(const Context& context, PointerPass& pointer, PurchaseRequest& request);
 void draw_confirmation_window(const Painter& painter, const PressReleaseInput& input,
                               const PurchaseRequest& request, const Progress& progress);
 

@@ -1,0 +1,102 @@
+#include "menu/menu.hpp"
+
+#include "gamedata/start_up.hpp"
+#include "menu/backdrop.hpp"
+
+namespace pockmire {
+
+Menu::Menu(Context& context, MenuEntry entry)
+    : context_(context),
+      events_(event_switches(context.global, context.platform.system.now())),
+      fade_(entry == MenuEntry::Launch ? Fade::kOpaque : Fade::kClear),
+      start_up_(context, events_, entry, !reload_gamedata(context.platform.files, context.global)),
+      store_(events_.holidayevent) {
+    if (entry == MenuEntry::FromRun) context.play(Sound::menu_sel);
+}
+
+void Menu::prefetch(const Context& context) {
+    const Holiday holiday = event_switches(context.global, context.platform.system.now()).holidayevent;
+    context.platform.canvas.prefetch(Sprite::menu_backdrop, static_cast<int>(holiday), 1);
+}
+
+void Menu::on_web_reply(const WebReply& reply) {
+    if (menu == Screen::StartUp)
+        eventmessage = start_up_.on_web_reply(context_, reply, events_).value_or(eventmessage);
+}
+
+void Menu::on_text_reply(const TextReply& reply) {
+    start_up_.on_text_reply(context_, reply);
+    store_.on_text_reply(context_, reply);
+}
+
+void Menu::step() {
+    gamepad(context_, pad_);  // only to know the pad whose buttons the information window explains
+    if (departure_) {
+        step_departure(*departure_);
+    } else if (menu == Screen::StartUp) {
+        step_start_up();
+    } else if (fade_.clear() && !context_.text_request) {
+        step_resting();
+    }
+}
+
+void Menu::step_start_up() {
+    if (start_up_.returned()) {
+        menu = Screen::Main;
+        step_resting();
+    } else if (start_up_.step(context_, fade_)) {
+        Files& files = context_.platform.files;
+        if (files.exists(kBackupFile) && context_.global.settings.tutorial == Tutorial::Finished) {
+            releasemessage = true;
+            files.remove(kBackupFile);
+        }
+        menu = Screen::Main;
+        raise_forced_window();
+    }
+}
+
+void Menu::step_departure(Departure departure) {
+    if (!fade_.darken(departure == Departure::Run ? Fade::kOpaque : Fade::kDeep)) return;
+    departure_.reset();
+    switch (departure) {
+        case Departure::UpdateCheck:
+            start_up_.check_updates();
+            menu = Screen::StartUp;
+            break;
+        case Departure::Credits: break;
+        case Departure::Run: context_.room_change = RoomChange::Load; break;
+    }
+}
+
+void Menu::step_resting() {
+    raise_forced_window();
+    if (win) {
+        step_covered_screen();
+        std::visit([this](auto& window) { step_window(window); }, *win);
+    } else {
+        step_screen();
+    }
+}
+
+bool Menu::on_dark_screen() const {
+    return menu == Screen::StartUp || menu == Screen::Credits || departure_ == Departure::Credits;
+}
+
+void Menu::draw(Canvas& canvas) const {
+    const Settings& settings = context_.global.settings;
+    const Painter painter{canvas, settings.lang};
+    if (on_dark_screen()) {
+        draw_dark_screen(canvas);
+    } else {
+        const bool live = menu == Screen::Main && !win;
+        draw_backdrop(painter, events_.holidayevent);
+        draw_main_menu(painter, live ? input_ : PressReleaseInput{}, events_, settings.tutorial,
+                       win.has_value());
+    }
+    draw_screen(painter);
+    if (win) draw_modal(painter, *win);
+    fade_.draw(canvas);
+    start_up_.draw_ring(canvas);
+}
+
+}  // namespace pockmire

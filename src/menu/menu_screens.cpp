@@ -1,0 +1,90 @@
+#include "menu/menu.hpp"
+#include "windows/info_window.hpp"
+
+namespace pockmire {
+
+void Menu::open(MainItem item) {
+    switch (item) {
+        case MainItem::Play: menu = Screen::PlaySetup; break;
+        case MainItem::Information: menu = Screen::Information; break;
+        case MainItem::Store:
+            store_ = Store(events_.holidayevent);
+            menu = Screen::Store;
+            break;
+        case MainItem::Close: menu = Screen::Close; break;
+        case MainItem::Settings:
+            settings_ = {};
+            menu = Screen::Settings;
+            break;
+        case MainItem::CheckUpdates: departure_ = Departure::UpdateCheck; break;
+        case MainItem::Website: context_.platform.system.open_link(context_.global.settings.website); break;
+        case MainItem::Credits: departure_ = Departure::Credits; break;
+        case MainItem::Vote: menu = Screen::Vote; break;
+        case MainItem::Feeding: menu = Screen::Feeding; break;
+    }
+}
+
+void Menu::step_screen() {
+    switch (menu) {
+        case Screen::StartUp:
+        case Screen::Credits: break;
+        case Screen::Main:
+            if (const auto item = step_main_menu(context_, input_, events_)) open(*item);
+            break;
+        case Screen::PlaySetup: menu = Screen::Main; break;
+        case Screen::Information: step_information(); break;
+        case Screen::Store: step_store(); break;
+        case Screen::Close:
+            if (step_close_confirmation(context_, input_)) menu = Screen::Main;
+            break;
+        case Screen::Settings:
+            if (settings_.step(context_)) menu = Screen::Main;
+            break;
+        case Screen::Vote: menu = Screen::Main; break;
+        case Screen::Feeding: step_feeding(); break;
+    }
+}
+
+void Menu::step_covered_screen() {
+    input_ = {};
+    if (menu == Screen::Store) store_.step_covered(context_);
+    if (menu == Screen::Feeding) feeding_.step_covered(context_);
+}
+
+void Menu::step_information() {
+    if (!step_info_window(context_, input_)) return;
+    menu = Screen::Main;
+    Tutorial& tutorial = context_.global.settings.tutorial;
+    if (tutorial == Tutorial::InfoOpen) tutorial = Tutorial::OpenSetup;
+    raise_forced_window();
+}
+
+void Menu::step_store() {
+    const StoreWishes wishes = store_.step(context_, events_.holidayevent);
+    if (wishes.leave) menu = Screen::Main;
+    if (wishes.purchase) win = PurchaseWindow(*wishes.purchase, context_.global.progress);
+}
+
+void Menu::step_feeding() {
+    const FeedingScreen::Wishes wishes = feeding_.step(context_, events_.holidayevent);
+    if (wishes.leave) menu = Screen::Main;
+    if (wishes.purchase) win = PurchaseWindow(*wishes.purchase, context_.global.progress);
+}
+
+void Menu::draw_screen(const Painter& painter) const {
+    const GlobalState& global = context_.global;
+    switch (menu) {
+        case Screen::StartUp: start_up_.draw(painter, global); break;
+        case Screen::Credits:
+        case Screen::Main: break;
+        case Screen::PlaySetup: break;
+        case Screen::Information: draw_info_window(painter, input_, global, pad_.gp_num); break;
+        case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value()); break;
+        case Screen::Close: draw_close_confirmation(painter, input_); break;
+        case Screen::Settings: settings_.draw_settings_window(painter, global); break;
+        case Screen::Vote: break;
+        case Screen::Feeding: feeding_.draw(painter, global, events_.holidayevent); break;
+    }
+}
+
+}  // namespace pockmire
