@@ -1,4 +1,4 @@
-"""The six stages, their store pictures, and the backdrops of the menu and of the death illustration."""
+"""The six stages, their store pictures, and the backdrops of the menu."""
 
 from ..sprite import Box, Level, Sprite, top_left
 from ..standin import stand_in
@@ -48,7 +48,4 @@ SPRITES = [
     *_corner_props("cemetery", graveyard),
     Sprite("maps", maps.BOUNDS, len(maps.VIEWS), maps.draw, FULL_SIZE),
     stand_in("menu_backdrop", top_left(1920, 1080), 3, "#445588", 0.1),
-    stand_in("illustration_sky", top_left(1920, 2478), 3, "#88bbee", 0.05),
-    stand_in("illustration_forest", top_left(1920, 2478), 1, "#336633", 0.05),
-    stand_in("illustration_room", top_left(1920, 2478), 1, "#664477", 0.05),
 ]
