@@ -33,7 +33,7 @@ void CloseUp::draw(const Painter& painter) const {
     if (!censored) return;
     canvas.sprite(Sprite::censure, Vec2{1001, 600} + shift, {});
     draw_text_outline(canvas, kCensored.in(painter.lang), Vec2{1001, 743} + shift,
-                      {.scale = 1.57, .max_width = 620});
+                      {.scale = 1.57, .max_width = 540});
 }
 
 void draw_tastes(Canvas& canvas, GoddessLine goddess) {

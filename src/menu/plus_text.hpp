@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.hpp"
+#include "ui/painter.hpp"
 
 namespace pockmire {
 
@@ -22,8 +22,8 @@ public:
 
     void draw(Canvas& canvas) const {
         for (const PlusText& text : texts_) {
-            canvas.text(text.plus, text.at,
-                        {.scale = 0.5, .alpha = static_cast<double>(text.frames_left) / kFrames});
+            draw_text_outline(canvas, text.plus, text.at,
+                              {.scale = 0.5, .alpha = static_cast<double>(text.frames_left) / kFrames});
         }
     }
 

@@ -90,18 +90,14 @@ struct Face {
     }
 };
 
-/// One price stands a little further from its icon than the others.
-double digits_nudge(const StoreOffer& offer) {
-    const auto* goods = std::get_if<ItemOffer>(&offer);
-    return goods != nullptr && goods->item->flag == "sb_skin_wistrelb" ? 5 : 0;
-}
-
-/// The prices of the rows stand in one column.
-void draw_row_price(const ListPainter& list, Price price, Vec2 centre) {
-    const std::string digits = std::to_string(price.amount);
-    list.sprite(currency(price.currency).sprite, centre - Vec2{digits.size() < 4 ? 30.0 : 45.0, 0},
-                {.scale = 0.28});
-    list.text({digits}, centre + Vec2{30, 0}, {.scale = 0.45});
+PriceSpread price_spread(const StoreOffer& offer, Amount price) {
+    if (const auto* goods = std::get_if<ItemOffer>(&offer)) {
+        // This one price stands a little further from its icon than the others.
+        if (goods->item->flag == "sb_skin_wistrelb") return {-25, 40};
+    } else if (!std::holds_alternative<Exchange>(offer)) {
+        return {price < 1000 ? -30.0 : -45.0, 30};  // the prices of the rows stand in one column
+    }
+    return centred_spread(price);
 }
 
 }  // namespace
@@ -123,15 +119,12 @@ void draw_card(const ListPainter& list, const CardPlace& place, const StoreOffer
 
     const auto request = request_for(offer, progress);
     const Vec2 centre = place.button.centre();
-    const bool item = std::holds_alternative<ItemOffer>(offer);
     list.button(place.button, request.has_value());
-    if (!request) {
-        list.text(item ? kOwned : kMaximum, centre, kFadedLabel);
-    } else if (item || std::holds_alternative<Exchange>(offer)) {
-        draw_price_line(list.painter.canvas, request->price(), centre + list.offset, 1, 1,
-                        digits_nudge(offer));
+    if (request) {
+        draw_price_line(list.painter.canvas, request->price(), centre + list.offset,
+                        price_spread(offer, request->winprice()));
     } else {
-        draw_row_price(list, request->price(), centre);
+        list.text(std::holds_alternative<ItemOffer>(offer) ? kOwned : kMaximum, centre, kFadedLabel);
     }
     list.highlight(place.button);
 }

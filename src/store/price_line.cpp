@@ -5,23 +5,23 @@
 
 namespace pockmire {
 
-void draw_price_line(Canvas& canvas, Price price, Vec2 centre, double icon_alpha, double digits_alpha,
-                     double digits_nudge) {
-    struct Spread {
-        double icon;
-        double digits;
-    };
-    constexpr std::array<Spread, 5> kByLength{{{-5, 25}, {-15, 30}, {-25, 35}, {-35, 40}, {-45, 45}}};
-    constexpr double kIconHalfWidth = 22;
+PriceSpread centred_spread(Amount amount) {
+    constexpr std::array<PriceSpread, 5> kByLength{{{-5, 25}, {-15, 30}, {-25, 35}, {-35, 40}, {-45, 45}}};
+    return kByLength[std::min(std::to_string(amount).size(), kByLength.size()) - 1];
+}
+
+void draw_price_line(Canvas& canvas, Price price, Vec2 centre, PriceSpread spread, double icon_alpha) {
+    constexpr TextStyle kDigits{.scale = 0.45, .max_width = 140};
+    constexpr double kIconScale = 0.28;
+    constexpr double kGap = 6;
 
     const std::string digits = std::to_string(price.amount);
-    const Spread spread = kByLength[std::min(digits.size(), kByLength.size()) - 1];
-    canvas.sprite(currency(price.currency).sprite, centre + Vec2{spread.icon, 0},
-                  {.scale = 0.28, .alpha = icon_alpha});
-    canvas.text(digits, centre + Vec2{spread.digits + digits_nudge, 0},
-                {.scale = 0.45,
-                 .alpha = digits_alpha,
-                 .max_width = std::max(30.0, 2 * (spread.digits - spread.icon - kIconHalfWidth))});
+    const Sprite icon = currency(price.currency).sprite;
+    const double width = std::min(canvas.text_width(digits) * kDigits.scale.x, kDigits.max_width);
+    const double clear = spread.digits - width / 2 - kGap - sprite_info(icon).bounds.right * kIconScale;
+    canvas.sprite(icon, centre + Vec2{std::min(spread.icon, clear), 0},
+                  {.scale = kIconScale, .alpha = icon_alpha});
+    canvas.text(digits, centre + Vec2{spread.digits, 0}, kDigits);
 }
 
 void draw_wallet(Canvas& canvas, Price held, Vec2 icon, double max_width) {

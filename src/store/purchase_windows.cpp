@@ -41,7 +41,8 @@ Answer step_confirmation_window(const Context& context, PointerPass& pointer, Pu
 void draw_confirmation_window(const Painter& painter, const PressReleaseInput& input,
                               const PurchaseRequest& request, const Progress& progress) {
     draw_window(painter, input, kQuestion, 400, kBuyOrCancel);
-    draw_price_line(painter.canvas, request.price(), {request.stack ? 1015.0 : 960.0, 580}, 0.9);
+    draw_price_line(painter.canvas, request.price(), {request.stack ? 1015.0 : 960.0, 580},
+                    centred_spread(request.winprice()), 0.9);
     if (!request.stack) return;
     painter.canvas.text(fmt::format("x{}", request.winitemq * request.stack->per_unit), {850, 575},
                         {.scale = 0.45, .max_width = 180});
