@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "harness/driver.hpp"
+
+namespace pockmire {
+namespace {
+
+constexpr Vec2 kField{960, 580};
+
+class NameWindow : public testing::Test {
+protected:
+    NameWindow() {
+        driver.write_save([](GlobalState& global) { global.settings.username = ""; });
+        launch();
+    }
+
+    void launch() {
+        driver.launch();
+        driver.frames(60);
+    }
+
+    bool asks_for_a_name() { return driver.sees("What's your name?"); }
+
+    Driver driver;
+};
+
+TEST_F(NameWindow, AcceptIsDeadUntilADialogIsConfirmed) {
+    driver.click(kField);
+    driver.input.typed = "Ana";
+    driver.tap(Key::Escape);
+    driver.click("Accept");
+    driver.frames(60);
+    EXPECT_TRUE(asks_for_a_name());
+
+    for (const auto& [typed, name] :
+         {std::pair{"0", "Player"}, {" Ana María! ", "AnaMara"}, {"¿?", "Player"}}) {
+        driver.click(kField);
+        driver.enter_text(typed);
+        EXPECT_TRUE(driver.sees(name)) << typed;
+    }
+}
+
+TEST_F(NameWindow, OnlyAcceptSavesTheName) {
+    for (const bool accepted : {false, true}) {
+        driver.click(kField);
+        driver.enter_text("Ana");
+        if (accepted) driver.click("Accept");
+        launch();
+        EXPECT_EQ(driver.global().settings.username, accepted ? "Ana" : "");
+        EXPECT_NE(asks_for_a_name(), accepted);
+    }
+}
+
+}  // namespace
+}  // namespace pockmire
