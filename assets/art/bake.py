@@ -38,7 +38,7 @@ def bake(job):
     level = sprite.levels[level_index]
     area = level.crop or sprite.bounds
     stem = f"{sprite.name}.{frame}.{level_index}"
-    document = f"<!-- {level.density} pixels a unit -->\n{sprite.document(frame, area)}"
+    document = f"<!-- {level.density} pixels a unit -->\n{sprite.document(frame, area, level.draw)}"
     source, target = scratch / f"{stem}.svg", output / f"{stem}.png"
     if not (target.exists() and source.exists() and source.read_text() == document):
         # The source takes its name last, so that an interrupted bake is never taken as done.

@@ -38,12 +38,14 @@ class Level(NamedTuple):
     """One baked copy of a sprite. The game draws the first level that reaches the scale asked for.
 
     A sprite that grows far past the screen bakes its dense levels with a `crop`, so that memory
-    holds only the part that can be seen at that scale.
+    holds only the part that can be seen at that scale. With a `draw` of its own it can
+    show another picture there.
     """
 
     density: float  # pixels per unit
     up_to_scale: float = 1000
     crop: Optional[Box] = None
+    draw: Optional[Callable[[int], str]] = None
 
 
 @dataclass(frozen=True)
@@ -56,10 +58,10 @@ class Sprite:
     box: Optional[Box] = None  # collision box; the bounds when left out
     outlines: Sequence[Sequence[Point]] = ()  # one collision polygon a frame, for outline tests
 
-    def document(self, frame, area):
-        """A whole SVG file that shows `area` of one frame."""
+    def document(self, frame, area, draw=None):
+        """A whole SVG file that shows `area` of one frame, drawn by the sprite unless `draw` is given."""
         return (
             '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             f'viewBox="{area.left} {area.top} {area.width} {area.height}" '
-            f'preserveAspectRatio="none">{self.draw(frame)}</svg>'
+            f'preserveAspectRatio="none">{(draw or self.draw)(frame)}</svg>'
         )

@@ -1,10 +1,9 @@
-"""The six stages, their store pictures, and the backdrops of the menu."""
+"""The six stages, their store pictures and the menu's backdrops."""
 
 from ..sprite import Box, Level, Sprite, top_left
-from ..standin import stand_in
 from ..svg import place
-from . import beach, countryside, forest, graveyard, kingdom, maps, meadow, room
-from .layout import PROP_LEVELS, PROP_ORIGIN, SCENE, from_origin, seen_at
+from . import beach, countryside, forest, graveyard, kingdom, maps, meadow, menus, room
+from .layout import SCENE, from_origin, prop_levels, seen_at
 
 STAGES = (kingdom, forest, room, meadow, beach, graveyard)
 FULL_SIZE = (Level(1),)
@@ -20,15 +19,17 @@ def _layer(name, painters, density):
 
 
 def _large_prop(name, stage):
-    return Sprite(name, seen_at(1), 1, lambda _: from_origin(stage.prop(), *PROP_ORIGIN), PROP_LEVELS)
+    levels = prop_levels(stage.prop)
+    return Sprite(name, seen_at(1), 1, levels[0].draw, levels)
 
 
 def _corner_props(name, stage):
     """A for the left corner of the view, and B, mirrored, for the right."""
     left, top, right, bottom = stage.IN_FRONT
+    mirrored = Box(-right, top, -left, bottom)
     return (
         Sprite(f"{name}A", stage.IN_FRONT, 1, lambda _: stage.in_front(1), (Level(1.5),)),
-        Sprite(f"{name}B", Box(-right, top, -left, bottom), 1, lambda _: place(stage.in_front(4), mirror=True), (Level(1.5),)),
+        Sprite(f"{name}B", mirrored, 1, lambda _: place(stage.in_front(4), mirror=True), (Level(1.5),)),
     )
 
 
@@ -47,5 +48,5 @@ SPRITES = [
     _large_prop("cemetery", graveyard),
     *_corner_props("cemetery", graveyard),
     Sprite("maps", maps.BOUNDS, len(maps.VIEWS), maps.draw, FULL_SIZE),
-    stand_in("menu_backdrop", top_left(1920, 1080), 3, "#445588", 0.1),
+    Sprite("menu_backdrop", menus.BOUNDS, len(menus.SEASONS), menus.draw, FULL_SIZE),
 ]

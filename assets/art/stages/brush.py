@@ -116,10 +116,20 @@ def hazed(picture, air, share):
     return _recoloured(picture, lambda colour: mix(colour, air, share), f"h{air[1:]}{round(share * 100)}")
 
 
+def _channels(colour):
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
+
+
+def _scaled(colour, gains):
+    return "#" + "".join(f"{min(255, round(value * gain)):02x}" for value, gain in zip(_channels(colour), gains))
+
+
 def tinted(picture, tint):
     """A picture multiplied by a colour, as the game tints sprites."""
+    gains = [value / 255 for value in _channels(tint)]
+    return _recoloured(picture, lambda colour: _scaled(colour, gains), f"t{tint[1:]}")
 
-    def multiply(colour):
-        return "#" + "".join(f"{int(colour[i : i + 2], 16) * int(tint[i : i + 2], 16) // 255:02x}" for i in (1, 3, 5))
 
-    return _recoloured(picture, multiply, f"t{tint[1:]}")
+def brightened(picture, gain):
+    """A picture with every colour multiplied by `gain`, for showing under a dark veil."""
+    return _recoloured(picture, lambda colour: _scaled(colour, (gain,) * 3), f"b{round(gain * 100)}")

@@ -3,7 +3,7 @@
 from ..svg import circle, light, path, polygon, shade
 from .brush import arch, block, cast_shadow, discs, flat, glow, limb, oval, put, stroke, toned
 
-STONE = "#9a9cc0"
+STONE = "#b0aec4"
 MOSS = "#5f9a86"
 IRON = "#241c44"
 GHOST_LIGHT = "#8ff5c8"

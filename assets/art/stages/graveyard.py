@@ -4,17 +4,21 @@ from ..sprite import Box
 from ..svg import curve, light, linear, mix, path, shade
 from . import graves
 from .brush import glow, hazed, pick, put, rolling, scatter, slope, stroke, wash
-from .buildings import castle
+from .buildings import WINDOW, castle
 from .heavens import bat, clouds, flock, moon, stars
-from .land import grit, hill, tuft
+from .land import hill, tuft
 from .layout import HORIZON, SCENE, seamless
-from .plants import sward, toadstool
+from .plants import leaf, sward, toadstool
 
 MIST = "#8fa8d0"
-TURF = "#5f8a8a"
-PAVING = "#8c90a4"
-NIGHT = ("#17143f", (0.45, "#433a8c"), (0.8, "#9a6ab0"), "#e0a0b4")
+TURF = "#5fa080"
+PAVING = "#c9b8a4"
+NIGHT = ("#17143f", (0.4, "#50349a"), (0.68, "#c4549a"), (0.86, "#ff9a5c"), "#ffd070")
 IN_FRONT = Box(-10, -50, 470, 145)
+HEADSTONES = (  # x, size, tilt and kind
+    (560, 0.9, -6, 2), (930, 1.1, 4, 0), (1110, 1.05, -5, 1), (1290, 0.8, 6, 2),
+    (1450, 0.5, -4, 0), (1580, 0.55, 5, 1), (1720, 0.85, -3, 3), (2400, 1.2, 5, 1),
+)
 
 
 def burial_hills(area, y, bottom):
@@ -31,12 +35,13 @@ def burial_hills(area, y, bottom):
 
 
 def sky():
-    ruin = hazed(castle(window="#000000"), "#4a4088", 1) + path("M-420 240Q-300 10 -190 -2H190Q300 10 420 240Z", "#4a4088")
+    ruin = hazed(castle(), "#3a2c70", 0.88).replace(mix(WINDOW, "#3a2c70", 0.88), "#ffd65a")
+    ruin += path("M-420 240Q-300 10 -190 -2H190Q300 10 420 240Z", "#3a2c70")
     return (
         wash(SCENE, SCENE.top, 1220, *NIGHT)
         + stars(1, 150, SCENE.left, SCENE.top, SCENE.right, 1020)
-        + put(moon(150), 1440, 810)
-        + clouds([(800, 1120, 700), (1500, 1150, 520), (2250, 1100, 760)], "#a686c4", "#7f68ac")
+        + put(moon(150, "#fff2a0"), 1440, 810)
+        + clouds([(800, 1120, 700), (1500, 1150, 520), (2250, 1100, 760)], "#f09a94", "#b8609a")
         + put(ruin, 1640, 1070, 0.66)
         + burial_hills(SCENE, 1170, HORIZON + 20)
         + wash(SCENE, HORIZON + 10, SCENE.bottom + 10, TURF, TURF)
@@ -52,12 +57,12 @@ def drift():
 
 def _flagstones():
     picture = ""
-    for row, y in enumerate(range(1436, 1700, 22)):
+    for row, y in enumerate(range(1392, 1700, 22)):
         for x in range(SCENE.left - row * 37 % 70, SCENE.right, 70):
             jitter = [chance * 4 for _, _, chance in scatter(x * y, 6, 0, 0, 1, 1)]
             corners = ((3, 2), (34, 0), (64, 2), (64, 17), (34, 19), (3, 17))
             d = curve([(x + a + off, y + b + off * 0.4) for (a, b), off in zip(corners, jitter)], True, 0.45)
-            colour = mix(PAVING, pick(("#7f9a9a", "#a09ab4", "#7f80a0"), jitter[0]), 0.35)
+            colour = mix(PAVING, pick(("#8fb09a", "#e6c8a4", "#9a8ca8"), jitter[0]), 0.35)
             picture += path(d, linear(light(colour, 0.1), (0.25, colour), (0.8, colour), shade(colour, 0.12)))
             if jitter[1] > 3:
                 picture += stroke(f"M{x + 24} {y + 2}l5 5l-4 3l8 5", shade(colour, 0.2), 0.6)
@@ -65,25 +70,40 @@ def _flagstones():
 
 
 def _ground():
-    picture = path(slope(rolling(5, SCENE, HORIZON, 6, 110), 1710), linear(shade(TURF, 0.3), (0.2, TURF), TURF))
-    picture += wash(SCENE, 1438, 1710, mix(PAVING, TURF, 0.6), shade(mix(PAVING, TURF, 0.4), 0.14)) + _flagstones()
-    picture += "".join(put(tuft(shade(TURF, 0.15 * chance)), x, y, 0.5 + chance / 2) for x, y, chance in scatter(3, 130, SCENE.left, 1380, SCENE.right, 1440))
-    # Weeds and bones: faint at first, they are the scenery once the path fills the view.
-    small = (put(tuft(TURF), 0, 0, 0.5), put(graves.bone(), 0, 0, 0.15, 8), put(toadstool(graves.GHOST_LIGHT, 3), 0, 0, 0.1), put(tuft(graves.MOSS), 0, 0, 0.6))
-    things = "".join(put(pick(small, chance), x, y) for x, y, chance in scatter(5, 34, 1100, 1450, 1900, 1650))
-    return picture + hazed(things, PAVING, 0.35) + grit(6, 110, (1200, 1480, 1800, 1690), PAVING, 0.22)
+    picture = path(slope(rolling(5, SCENE, HORIZON, 6, 110), 1710), linear(shade(TURF, 0.3), (0.1, TURF), TURF))
+    joints = shade(mix(PAVING, TURF, 0.3), 0.12)
+    picture += wash(SCENE, 1393, 1710, joints, joints) + _flagstones()
+    picture += wash(SCENE, 1500, 1710, (0, "#3a2c70", 0), (1, "#3a2c70", 0.55))
+    for x, y, chance in scatter(3, 170, SCENE.left, 1360, SCENE.right, 1394):
+        picture += put(tuft(shade(TURF, 0.25 * chance)), x, y, 0.35 + chance / 3)
+    for x, y, chance in scatter(5, 60, SCENE.left, 1530, SCENE.right, 1690):
+        picture += put(leaf(mix("#e6862c", "#b8483a", chance), 3), x, y, 0.2, 60 + chance * 60, chance > 0.5)
+    return picture
+
+
+def _offerings():
+    """Small things between the graves, which come into their own as she grows."""
+    pumpkins = ((830, 0.75), (1030, 0.45), (1385, 0.42), (1640, 0.3), (1800, 0.62), (2300, 0.7))
+    picture = "".join(put(graves.pumpkin(), x, 1386, size) for x, size in pumpkins)
+    for x, size in ((620, 0.3), (1200, 0.34), (1226, 0.2), (1502, 0.2), (1520, 0.12), (1880, 0.26)):
+        picture += put(glow(0, -80, 190, graves.GHOST_LIGHT) + toadstool(graves.GHOST_LIGHT, 2.5), x, 1382, size)
+    return picture + put(graves.bone(), 1560, 1387, 0.22, 4)
 
 
 def prop():
     fence = graves.railings(SCENE.left, 1300, 130) + graves.railings(1720, SCENE.right + 26, 130)
     picture = put(hazed(fence, MIST, 0.15), 0, HORIZON + 8) + _ground()
-    picture += put(graves.dead_tree("#55426f") + put(graves.lantern(), 270, -436), 690, 1376, 0.95) + put(graves.crypt(), 2030, 1378, 1.05)
-    stones = ((560, 0.9, -6, 2), (930, 1.1, 4, 0), (1110, 1.05, -5, 1), (1290, 0.8, 6, 2), (1450, 0.5, -4, 0), (1580, 0.55, 5, 1), (1720, 0.85, -3, 3), (2400, 1.2, 5, 1))
-    picture += "".join(put(graves.headstone(kind), x, 1374, size, tilt) for x, size, tilt, kind in stones)
-    return picture + "".join(put(graves.pumpkin(), x, 1386, size) for x, size in ((830, 0.75), (1370, 0.5), (1800, 0.62)))
+    picture += put(graves.dead_tree("#55426f") + put(graves.lantern(), 270, -436), 690, 1376, 0.95)
+    picture += put(graves.crypt(), 2030, 1378, 1.05)
+    picture += "".join(put(graves.headstone(kind), x, 1374, size, tilt) for x, size, tilt, kind in HEADSTONES)
+    return picture + _offerings()
 
 
 def in_front(kind):
     """For the left corner, and too low to hide the runner."""
     things = put(graves.railings(0, 300, 110), 0, 150, 1, 3) + put(graves.headstone(kind), 130, 170, 1, -8)
     return hazed(things + sward(kind, 18, (0, 150, 420, 156), 110, (TURF, graves.MOSS)), graves.IRON, 0.55)
+
+
+def whole():
+    return sky() + drift() + prop()

@@ -3,7 +3,7 @@
 from ..svg import curve
 from .brush import hazed, limb, flat, put, stroke, wash
 from .buildings import castle, village, windmill
-from .countryside import lane
+from .countryside import laid_hills, laid_verges, lane, wooded_ridge
 from .heavens import balloon, bird, clouds, flock, sun
 from .land import crag, fields, grove, peaks
 from .layout import SCENE, seamless
@@ -19,10 +19,16 @@ def citadel(*colours):
     return crag("#a79ab0", "#7cbb5a") + castle(*colours) + trees
 
 
+def _foothills():
+    """The game stands its paler line of firs on the second of these."""
+    ridges = ((1, 62, 26, "#8fb8b4", 0.5), (4, 76, 6, "#74a894", 0.55), (2, 122, 20, "#5c9a74", 0.7))
+    return put("".join(wooded_ridge(seed, SCENE.width + 28, *ridge) for seed, *ridge in ridges), SCENE.left - 14, 1024)
+
+
 def _valley():
     course = [(1560, 1196), (1610, 1228), (1520, 1262), (1600, 1304), (1500, 1366)]
     river = flat(limb(course, 8, 52), "#74c3ea", 2) + stroke(curve(course[1:]), "#d8f3ff", 2.5, 0.7)
-    picture = wash(SCENE, 1140, 1450, CROPS[0], CROPS[0]) + fields(3, SCENE, 1205, 1400, CROPS) + river
+    picture = wash(SCENE, 1196, 1450, CROPS[0], CROPS[0]) + fields(3, SCENE, 1205, 1400, CROPS) + river
     picture += grove(8, 16, (500, 1250, 1480, 1275), TREES, 0.6) + grove(9, 14, (1660, 1250, 2510, 1275), TREES, 0.6)
     for seed, count, left, right in ((1, 7, 620, 900), (2, 8, 1130, 1460), (3, 6, 1690, 1930), (4, 4, 2300, 2480)):
         picture += village(seed, count, (left, 1272, right, 1296), 0.8)
@@ -41,8 +47,9 @@ def sky():
         + peaks(near, 1140, "#8493cf", MIST)
         + put(hazed(citadel(), MIST, 0.08), 960, 940, 0.85)
         + wash(SCENE, 965, 1150, (0, MIST, 0), (0.45, MIST, 0.85), (1, MIST, 1))
+        + _foothills()
         + _valley()
-        + lane("#c2a374")
+        + lane("#d6b884", "#86b85c")
     )
 
 
@@ -50,3 +57,7 @@ def drift():
     high = clouds([(760, 668, 250), (1500, 640, 190), (2080, 700, 300)], "#a9d0f4", "#7fb3ea")
     low = clouds([(560, 890, 200), (1420, 850, 280), (2200, 900, 230)])
     return seamless(high + low + put(balloon("#e2463f"), 1720, 800, 0.8) + flock(bird("#3a4a80"), 1, 5, 1150, 760, 1330, 820))
+
+
+def whole():
+    return sky() + drift() + laid_hills() + laid_verges()

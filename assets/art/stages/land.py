@@ -2,8 +2,8 @@
 
 import random
 
-from ..svg import clipped, curve, light, linear, mix, path, polygon, shade
-from .brush import discs, edge, flat, limb, pick, put, rolling, scatter, slope, stroke, toned
+from ..svg import circle, clipped, curve, light, linear, mix, path, polygon, shade
+from .brush import discs, edge, flat, limb, pick, polar, put, rolling, scatter, slope, stroke, toned
 
 
 def peak(seed, width, height, rock, mist, snow="#fbfcff"):
@@ -120,6 +120,11 @@ def palm(lean, sway=0):
 def tuft(colour):
     """A few short blades, 20 tall."""
     return path("M-9 0L-14 -13L-5 -5L-3 -21L2 -6L11 -17L8 0Z", colour)
+
+
+def flower(colour):
+    """Five petals, 16 across, around its centre."""
+    return path(discs((*polar(i * 72, 5), 3.4) for i in range(5)), colour) + circle(0, 0, 2.6, "#e69a2c")
 
 
 def grit(seed, count, area, ground, size=1):

@@ -5,11 +5,11 @@ from ..svg import circle, ellipse, light, linear, path, radial, shade
 from .brush import cast_shadow, glow, hazed, pick, put, rolling, scatter, slope, stroke, wash
 from .heavens import butterfly, clouds, light_shaft, motes, sun
 from .land import grit, rock, tuft
-from .layout import HORIZON, SCENE, seamless
+from .layout import HORIZON, PROP_FEET, SCENE, seamless
 from .plants import bluebell, clover, daisy, ladybird, leaf, snail, sward, toadstool
 
 AIR = "#d9f2c4"
-EARTH = "#ad8a62"
+EARTH = "#bd9a6e"
 GREENS = ("#58b04a", "#3f9a50", "#7cc24a", "#2f8a58")
 IN_FRONT = Box(-10, -50, 470, 145)
 
@@ -46,15 +46,21 @@ def _dewdrop(r):
 
 
 def _earth():
-    picture = path(slope(rolling(3, SCENE, HORIZON, 6, 90), 1710), linear(shade(EARTH, 0.4), (0.18, EARTH), (0.6, light(EARTH, 0.06)), shade(EARTH, 0.08)))
+    soil = linear(shade(EARTH, 0.4), (0.1, EARTH), (0.3, light(EARTH, 0.16)), shade(EARTH, 0.08))
+    picture = path(slope(rolling(3, SCENE, HORIZON, 6, 90), 1710), soil)
     for x, y, chance in scatter(7, 46, SCENE.left, 1400, SCENE.right, 1690):
         picture += glow(x, y, 50 + 90 * chance, pick(("#7f9a48", "#e6cf94", "#80604f"), chance), 0.4, 0.16)
-    picture += grit(8, 170, (SCENE.left, 1390, SCENE.right, 1690), EARTH) + grit(9, 240, (1150, 1450, 1850, 1695), EARTH, 0.28)
-    # Seedlings and pebbles: faint at first, they are the scenery once the earth fills the view.
-    small = (put(clover(GREENS[0], 2.5), 0, 0, 0.14), put(tuft(GREENS[1]), 0, 0, 0.7), put(rock("#a9a0a0", 3), 0, 0, 0.15),
-             put(leaf("#c9a04a", 3), -8, -2, 0.2, 80), put(tuft(GREENS[2]), 0, 0, 0.5))
-    things = "".join(put(cast_shadow(1, 0, 10) + pick(small, chance), x, y) for x, y, chance in scatter(12, 40, 1050, 1410, 1950, 1645))
-    return picture + hazed(things, EARTH, 0.42)
+    picture += grit(8, 170, (SCENE.left, 1440, SCENE.right, 1690), EARTH)
+    picture += grit(9, 200, (1150, 1365, 1850, 1500), EARTH, 0.24)
+    # Seedlings and pebbles: specks at first, they come into their own as she grows.
+    small = (
+        put(clover(GREENS[0], 2.5), 0, 0, 0.14),
+        put(tuft(GREENS[1]), 0, 0, 0.6),
+        put(rock("#a9a0a0", 3), 0, 0, 0.13),
+        put(leaf("#c9a04a", 3), -8, -2, 0.2, 80),
+    )
+    spots = scatter(12, 30, 1050, 1364, 1950, PROP_FEET)
+    return picture + "".join(put(cast_shadow(1, 0, 10) + pick(small, chance), x, y) for x, y, chance in spots)
 
 
 def prop():
@@ -74,3 +80,7 @@ def in_front(seed):
     """For the left corner, and too low to hide the runner."""
     blades = sward(seed, 12, (0, 150, 200, 160), 195, GREENS) + sward(seed + 1, 10, (180, 150, 410, 160), 130, GREENS)
     return hazed(blades + put(clover(GREENS[2]), 110 + seed * 8, 160, 1.1), "#123a3a", 0.35)
+
+
+def whole():
+    return sky() + drift() + prop()

@@ -9,7 +9,7 @@ from .land import grit
 from .layout import HORIZON, SCENE, seamless
 
 PAPER = "#54468c"
-BOARDS = "#a9805e"
+BOARDS = "#b89c68"  # yellowish: the game lays magenta over this stage
 BY_THE_BOOT = Box(-450, -200, -120, -55)
 IN_FRONT = Box(-720, -345, -180, -150)
 
@@ -44,7 +44,7 @@ def floorboards(area, top, bottom, rows=13):
             picture += path(block(x, y, 640, depth + 1), colour) + stroke(grain + knot, shade(colour, 0.13), 0.7)
             picture += stroke(f"M{x} {y + 1.4:.1f}h640", light(colour, 0.16), 1.2) + stroke(f"M{x} {below:.1f}V{y:.1f}h640", shade(colour, 0.32), 1.3)
             picture += "".join(ellipse(x + 9, y + depth * down, 2.4, 1.3, shade(colour, 0.35)) for down in (0.3, 0.7))
-    return picture + wash(area, top, top + 70, (0, "#2a1650", 0.4), (1, "#2a1650", 0))
+    return picture + wash(area, top, top + 36, (0, "#2a1650", 0.4), (1, "#2a1650", 0))
 
 
 def sky():
@@ -62,20 +62,24 @@ def drift():
     return seamless(motes(8, 30, "#ffe2a8", SCENE.left, 700, SCENE.right, 1280))
 
 
+def _chalk_circle():
+    rings = "".join(oval(1500, 1560, r, r * 0.2) for r in (330, 300))
+    star = polygon([(1500, 1500), (1676, 1608), (1215, 1541), (1785, 1541), (1324, 1608)])
+    return stroke(rings + star, "#f0e0d8", 1.8, 0.28)
+
+
 def _dropped_things():
-    """Specks at first, these are the landmarks once the floor fills the view."""
-    chalk = "".join(oval(1500, 1560, r, r * 0.2) for r in (330, 300))
-    chalk += polygon([(1500, 1500), (1676, 1608), (1215, 1541), (1785, 1541), (1324, 1608)])
+    """Specks at first; they come into their own as she grows."""
     pin = stroke("M0 0L26 -3", "#c9cede", 0.9) + flat(oval(0, -1, 2.6, 2.4), "#c9607a", 0.4)
-    buttons = ((1410, 1606, 0.26, "#5f9a9a"), (1640, 1590, 0.2, "#b8607a"), (1290, 1512, 0.3, "#8a76b0"))
+    buttons = ((1492, 1380, 0.2, "#5f9a9a"), (1575, 1386, 0.16, "#b8607a"), (1370, 1386, 0.24, "#8a76b0"))
     things = "".join(put(furniture.button(colour), x, y, size) for x, y, size, colour in buttons)
-    things += put(pin, 1520, 1622) + stroke("M1545 1580c20 -12 30 10 14 8s-6 -16 20 -12s20 -10 40 -14", "#b8607a", 0.9)
-    return stroke(chalk, "#f0e0d8", 1.8, 0.28) + hazed(things, BOARDS, 0.25) + grit(2, 50, (1200, 1480, 1800, 1680), BOARDS, 0.25)
+    return things + put(pin, 1520, 1386) + grit(2, 70, (1100, 1390, 1900, 1520), BOARDS, 0.25)
 
 
 def prop():
     hole = flat(arch(0, 0, 64, 76), "#1d1433", 5) + "".join(ellipse(x, -30, 4, 6, "#ffe9a8") for x in (-9, 9))
-    picture = floorboards(SCENE, HORIZON, 1702) + glow(1560, 1470, 560, "#ffe9c8", 0.22, 0.2) + _dropped_things()
+    picture = floorboards(SCENE, HORIZON, 1702) + glow(1560, 1470, 560, "#ffe9c8", 0.3, 0.2)
+    picture += _chalk_circle() + _dropped_things()
     picture += put(hole, 1540, HORIZON) + put(furniture.broom(), 2420, 1372, 0.8, 5)
     picture += put(furniture.stool() + put(furniture.cat(), -10, -430, 0.9), 720, 1378, 0.88)
     picture += put(furniture.book_pile(1, 2), 716, 1384, 0.7) + put(furniture.cauldron(), 1190, 1382, 0.88)
@@ -90,3 +94,7 @@ def by_the_boot():
 def in_front():
     things = put(furniture.book_pile(2, 2), -340, -170, 1) + put(furniture.yarn("#3fa8a8"), -590, -165, 0.9, mirror=True)
     return hazed(things, "#2a1650", 0.3)
+
+
+def whole():
+    return sky() + drift() + prop()
