@@ -81,7 +81,12 @@ def sea(area, top, shore, phase=0):
     for x, y, chance in scatter(5, 90, area.left, top + 8, area.right, shore - 100):
         size = 0.3 + (y - top) / (shore - top) * 1.3
         turn = phase + chance * 40
-        picture += put(stroke("M-16 0q8 3 16 -3q8 6 16 3", "#e6fbff", 2.2, 0.45 + 0.25 * math.sin(turn)), x + 4 * math.cos(turn), y, size)
+        picture += put(
+            stroke("M-16 0q8 3 16 -3q8 6 16 3", "#e6fbff", 2.2, 0.45 + 0.25 * math.sin(turn)),
+            x + 4 * math.cos(turn),
+            y,
+            size,
+        )
     return picture
 
 
@@ -89,7 +94,9 @@ def parasol(colour):
     """110 tall."""
     stripes = path("M0 -112Q-34 -100 -38 -66H-13Q-12 -96 0 -112Q12 -96 13 -66H38Q34 -100 0 -112Z", "#fffaf0")
     d = "M-62 -72C-50 -124 50 -124 62 -72q-12 -8 -25 0q-12 -8 -25 0q-12 -8 -24 0q-13 -8 -25 0q-13 -8 -25 0Z"
-    return cast_shadow(10, 0, 56) + put(stroke("M0 0V-116", "#7a5238", 3.5) + toned(d, colour, 6, stripes, line=1.3), 0, 0, 1, -10)
+    return cast_shadow(10, 0, 56) + put(
+        stroke("M0 0V-116", "#7a5238", 3.5) + toned(d, colour, 6, stripes, line=1.3), 0, 0, 1, -10
+    )
 
 
 def starfish():

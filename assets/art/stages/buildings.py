@@ -24,8 +24,12 @@ def tower(x, width, height, roof, window):
 
 def rampart(left, width, height):
     merlons = "".join(block(x, -height - 8, 9, 9) for x in range(left, left + width, 15))
-    courses = "".join(f"M{x:.0f} {y:.0f}h10" for x, y, _ in scatter(width, width // 14, left, 8 - height, left + width, -6))
-    return toned(block(left, -height, width, height) + merlons, shade(STONE, 0.08), 2, stroke(courses, "#c8b4ae", 2), line=1.2)
+    courses = "".join(
+        f"M{x:.0f} {y:.0f}h10" for x, y, _ in scatter(width, width // 14, left, 8 - height, left + width, -6)
+    )
+    return toned(
+        block(left, -height, width, height) + merlons, shade(STONE, 0.08), 2, stroke(courses, "#c8b4ae", 2), line=1.2
+    )
 
 
 def castle(roof="#d9543f", window=WINDOW):
@@ -66,10 +70,16 @@ def windmill():
 
 def lighthouse():
     """230 tall."""
-    bands = path("".join(polygon([(-40, y), (40, y - 16), (40, y - 44), (-40, y - 28)]) for y in (0, -56, -112)), "#e2463f")
+    bands = path(
+        "".join(polygon([(-40, y), (40, y - 16), (40, y - 44), (-40, y - 28)]) for y in (0, -56, -112)), "#e2463f"
+    )
     shadow = path("M12 0L7 -170H40V0Z", "#2a1650", fill_opacity=0.22)
     body = toned("M-30 0L-18 -165H18L30 0Z", "#fffaf0", 0, bands, shadow, path(arch(-3, 0, 13, 24), WINDOW), line=1.3)
-    lamp = glow(0, -185, 70, "#fff3b8") + flat(block(-13, -198, 26, 28), "#ffe27a") + flat(block(-26, -172, 52, 8), "#4a5a8c")
+    lamp = (
+        glow(0, -185, 70, "#fff3b8")
+        + flat(block(-13, -198, 26, 28), "#ffe27a")
+        + flat(block(-26, -172, 52, 8), "#4a5a8c")
+    )
     return body + lamp + toned("M-20 -198L0 -226L20 -198Z", "#e2463f", 7, line=1.2)
 
 

@@ -17,7 +17,7 @@ HILLS_Y = 1024
 VERGES = Box(-2, 6, 502, 364)  # a little wider than their spacing, to close the joins
 VERGES_Y = 1328
 LANE_TOP, LANE_BOTTOM = 1412, 1594
-FIRS = "#48685c"
+FIRS = "#487060"
 TUFTS = "#74904e"
 
 

@@ -33,7 +33,11 @@ def _vine(length):
 
 
 def _tree_house():
-    window = glow(0, -18, 70, "#ffd978") + flat(arch(0, 0, 30, 42), "#ffd978", 4) + stroke("M0 0v-42M-15 -20h30", "#4a2f2a", 3)
+    window = (
+        glow(0, -18, 70, "#ffd978")
+        + flat(arch(0, 0, 30, 42), "#ffd978", 4)
+        + stroke("M0 0v-42M-15 -20h30", "#4a2f2a", 3)
+    )
     return window + put(window, 52, 84, 0.8) + put(window, -34, 130, 0.7)
 
 
@@ -44,14 +48,24 @@ def _glade():
     for x, y, chance in scatter(4, 30, SCENE.left, 1296, SCENE.right, 1350):
         if not 1250 < x < 1460:
             picture += put(fern(mix("#5fa070", "#b4c860", chance)), x, y, 0.5 + chance * 0.3)
-    picture += "".join(put(rock("#8f9a8c"), *spot) for spot in ((1250, 1340, 0.7), (1450, 1330, 0.5), (2020, 1344, 0.9)))
-    caps = ((700, 1342, 0.9, "#e0452f"), (790, 1346, 0.5, "#e0452f"), (1080, 1340, 0.55, "#f0a030"),
-            (1740, 1342, 0.8, "#e0452f"), (1672, 1346, 0.42, "#f0a030"), (2380, 1342, 0.85, "#f0a030"))
+    picture += "".join(
+        put(rock("#8f9a8c"), *spot) for spot in ((1250, 1340, 0.7), (1450, 1330, 0.5), (2020, 1344, 0.9))
+    )
+    caps = (
+        (700, 1342, 0.9, "#e0452f"),
+        (790, 1346, 0.5, "#e0452f"),
+        (1080, 1340, 0.55, "#f0a030"),
+        (1740, 1342, 0.8, "#e0452f"),
+        (1672, 1346, 0.42, "#f0a030"),
+        (2380, 1342, 0.85, "#f0a030"),
+    )
     return picture + "".join(put(toadstool(colour, 2), x, y, size) for x, y, size, colour in caps)
 
 
 def sky():
-    picture = wash(SCENE, SCENE.top, 1160, "#3f8a8a", (0.5, "#a0cfb4"), "#fbeebc") + glow(1420, 880, 700, "#fffbd0", 0.9)
+    picture = wash(SCENE, SCENE.top, 1160, "#3f8a8a", (0.5, "#a0cfb4"), "#fbeebc") + glow(
+        1420, 880, 700, "#fffbd0", 0.9
+    )
     for seed, count, width, haze in ((1, 15, 36, 0.8), (2, 8, 74, 0.55)):
         row = "".join(
             put(trunk(seed, width * (0.8 + chance / 2), 720, "#4a6a5a"), x, 1180, 1, chance * 8 - 4, chance > 0.5)
@@ -63,9 +77,20 @@ def sky():
     picture += put(_tree_house(), 680, 810)
     picture += wash(SCENE, 950, 1150, (0, AIR, 0), (0.6, AIR, 0.7), (1, AIR, 1))
     picture += _thicket(1, 1096, "#7fae8c") + _thicket(2, 1160, "#568f74")
-    picture += "".join(light_shaft(x, 560, 1180, width, 260, "#fffbd0") for x, width in ((1000, 50), (1200, 90), (1460, 40), (1620, 70)))
-    picture += "".join(put(_vine(length), x, 600) for x, length in ((900, 330), (960, 220), (1680, 200), (2040, 340), (2110, 250)))
-    return picture + _canopy(70, 560, "#4a8a5c", 44) + _canopy(90, 496, "#265650", 52) + _glade() + lane("#d0a880", "#6a9c62")
+    picture += "".join(
+        light_shaft(x, 560, 1180, width, 260, "#fffbd0")
+        for x, width in ((1000, 50), (1200, 90), (1460, 40), (1620, 70))
+    )
+    picture += "".join(
+        put(_vine(length), x, 600) for x, length in ((900, 330), (960, 220), (1680, 200), (2040, 340), (2110, 250))
+    )
+    return (
+        picture
+        + _canopy(70, 560, "#4a8a5c", 44)
+        + _canopy(90, 496, "#265650", 52)
+        + _glade()
+        + lane("#d0a880", "#6a9c62")
+    )
 
 
 def drift():

@@ -18,13 +18,17 @@ HEADSTONES = (
 def skull(colour, hollow):
     """44 across, around its centre."""
     bone = path(oval(0, -4, 22, 19) + block(-12, 6, 24, 17), colour)
-    return bone + path(discs([(-9, -2, 6), (9, -2, 6)]) + "M0 5l3 7h-6Z", hollow) + stroke("M-4 17v6M4 17v6", hollow, 1.6)
+    return (
+        bone + path(discs([(-9, -2, 6), (9, -2, 6)]) + "M0 5l3 7h-6Z", hollow) + stroke("M-4 17v6M4 17v6", hollow, 1.6)
+    )
 
 
 def headstone(kind):
     """About 200 tall."""
     carving = shade(STONE, 0.4)
-    marks = path(discs([(-44, -22, 24), (-14, -14, 16), (40, -16, 14)]), MOSS) + stroke("M30 -160l-12 22l10 10l-8 18", carving, 2)
+    marks = path(discs([(-44, -22, 24), (-14, -14, 16), (40, -16, 14)]), MOSS) + stroke(
+        "M30 -160l-12 22l10 10l-8 18", carving, 2
+    )
     if kind % 2 == 0:
         marks += put(skull(carving, STONE), -4, -116, 0.8) + stroke("M-32 -78H24M-26 -62H18", carving, 4)
     plinth = toned(block(-66, -16, 132, 18), shade(STONE, 0.12), 5)
@@ -33,17 +37,30 @@ def headstone(kind):
 
 def crypt():
     """400 wide and 440 tall, with a light behind its gate."""
-    joints = "".join(f"M-170 {y}H170" + "".join(f"M{x + y % 80} {y}v40" for x in range(-200, 170, 80)) for y in range(-280, -20, 40))
+    joints = "".join(
+        f"M-170 {y}H170" + "".join(f"M{x + y % 80} {y}v40" for x in range(-200, 170, 80)) for y in range(-280, -20, 40)
+    )
     walls = toned(block(-160, -280, 320, 280), shade(STONE, 0.18), 20, stroke(joints, shade(STONE, 0.4), 2))
     door = path(arch(0, -36, 130, 200), GHOST_LIGHT, 12, shade(STONE, 0.5)) + glow(0, -110, 240, GHOST_LIGHT, 0.5)
-    door += stroke("".join(f"M{x} -36V{-232 + x * x / 100}" for x in range(-44, 45, 22)) + "M-62 -80H62M-62 -166H62", IRON, 5)
+    door += stroke(
+        "".join(f"M{x} -36V{-232 + x * x / 100}" for x in range(-44, 45, 22)) + "M-62 -80H62M-62 -166H62", IRON, 5
+    )
     columns = "".join(
-        toned(block(x - 19, -270, 38, 236), STONE, 11) + toned(block(x - 27, -278, 54, 18), STONE, 5) for x in (-132, 132)
+        toned(block(x - 19, -270, 38, 236), STONE, 11) + toned(block(x - 27, -278, 54, 18), STONE, 5)
+        for x in (-132, 132)
     )
     roof = toned("M-200 -300L0 -410L200 -300Z", STONE, 8, path("M-134 -312L0 -386L134 -312Z", shade(STONE, 0.3)))
     roof += toned(block(-196, -302, 392, 26), light(STONE, 0.1), 8) + put(skull("#d9d8ee", IRON), 0, -342)
     steps = "".join(toned(block(-half, y, 2 * half, 20), STONE, 6) for half, y in ((180, -38), (204, -18)))
-    return cast_shadow(20, 2, 260) + walls + door + columns + put(flat(HEADSTONES[1], STONE, 5), 0, -400, 0.3) + roof + steps
+    return (
+        cast_shadow(20, 2, 260)
+        + walls
+        + door
+        + columns
+        + put(flat(HEADSTONES[1], STONE, 5), 0, -400, 0.3)
+        + roof
+        + steps
+    )
 
 
 def dead_tree(colour):
@@ -65,7 +82,10 @@ def dead_tree(colour):
 
 
 def railings(left, right, height):
-    bars = "".join(f"M{x} 0V{-height}" for x in range(left, right, 26)) + f"M{left} {-height * 0.25}H{right}M{left} {-height * 0.82}H{right}"
+    bars = (
+        "".join(f"M{x} 0V{-height}" for x in range(left, right, 26))
+        + f"M{left} {-height * 0.25}H{right}M{left} {-height * 0.82}H{right}"
+    )
     spikes = "".join(polygon([(x - 6, -height), (x, -height - 20), (x + 6, -height)]) for x in range(left, right, 26))
     return stroke(bars, IRON, 4.5) + path(spikes, IRON)
 
@@ -79,15 +99,28 @@ def lantern():
 def pumpkin():
     """A grinning lantern 110 wide."""
     ribs = stroke(oval(0, -42, 36, 44) + oval(0, -42, 14, 44), "#c25a1f", 2.5)
-    face = path("M-34 -46L-20 -64L-10 -46ZM34 -46L20 -64L10 -46ZM-36 -34l14 6l7 -6l8 8l7 -7l7 7l8 -8l7 6l14 -6Q0 14 -36 -34Z", "#fff0a0", 1.5, "#8a3a1a")
+    face = path(
+        "M-34 -46L-20 -64L-10 -46ZM34 -46L20 -64L10 -46ZM-36 -34l14 6l7 -6l8 8l7 -7l7 7l8 -8l7 6l14 -6Q0 14 -36 -34Z",
+        "#fff0a0",
+        1.5,
+        "#8a3a1a",
+    )
     rind = toned(oval(-20, -42, 36, 41) + oval(20, -42, 36, 41), "#f58a1f", 9, ribs, face)
     return glow(0, -40, 140, "#ffa23c", 0.45) + flat("M-6 -78Q-8 -96 4 -104L12 -96Q4 -90 7 -78Z", "#5f8a3c") + rind
 
 
 def ghost():
     """90 tall, around its centre."""
-    sheet = path("M-28 0C-34 -60 32 -60 30 -6Q32 20 50 34Q30 42 22 30Q14 48 0 34Q-12 46 -20 30Q-30 24 -28 0Z", "#e6fff6", fill_opacity=0.75)
-    return glow(0, 0, 90, GHOST_LIGHT, 0.3) + sheet + path(oval(-13, -18, 4, 7) + oval(5, -18, 4, 7) + oval(-4, 0, 4, 5), IRON)
+    sheet = path(
+        "M-28 0C-34 -60 32 -60 30 -6Q32 20 50 34Q30 42 22 30Q14 48 0 34Q-12 46 -20 30Q-30 24 -28 0Z",
+        "#e6fff6",
+        fill_opacity=0.75,
+    )
+    return (
+        glow(0, 0, 90, GHOST_LIGHT, 0.3)
+        + sheet
+        + path(oval(-13, -18, 4, 7) + oval(5, -18, 4, 7) + oval(-4, 0, 4, 5), IRON)
+    )
 
 
 def bone():

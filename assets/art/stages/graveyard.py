@@ -12,12 +12,18 @@ from .plants import leaf, sward, toadstool
 
 MIST = "#8fa8d0"
 TURF = "#5fa080"
-PAVING = "#c9b8a4"
+PAVING = "#e0d0b0"
 NIGHT = ("#17143f", (0.4, "#50349a"), (0.68, "#c4549a"), (0.86, "#ff9a5c"), "#ffd070")
 IN_FRONT = Box(-10, -50, 470, 145)
 HEADSTONES = (  # x, size, tilt and kind
-    (560, 0.9, -6, 2), (930, 1.1, 4, 0), (1110, 1.05, -5, 1), (1290, 0.8, 6, 2),
-    (1450, 0.5, -4, 0), (1580, 0.55, 5, 1), (1720, 0.85, -3, 3), (2400, 1.2, 5, 1),
+    (560, 0.9, -6, 2),
+    (930, 1.1, 4, 0),
+    (1110, 1.05, -5, 1),
+    (1290, 0.8, 6, 2),
+    (1450, 0.5, -4, 0),
+    (1580, 0.55, 5, 1),
+    (1720, 0.85, -3, 3),
+    (2400, 1.2, 5, 1),
 )
 
 
@@ -27,10 +33,18 @@ def burial_hills(area, y, bottom):
     for row, (colour, size) in enumerate((("#5a5498", 0.17), ("#414a80", 0.3))):
         skyline = rolling(row + 4, area, y + row * 90, 26, 130)
         stones = "".join(
-            put(hazed(graves.dead_tree(colour), colour, 1) if i % 5 == 2 else path(graves.HEADSTONES[i % 4], colour), x, top + 6, size, i * 7 % 16 - 8)
+            put(
+                hazed(graves.dead_tree(colour), colour, 1) if i % 5 == 2 else path(graves.HEADSTONES[i % 4], colour),
+                x,
+                top + 6,
+                size,
+                i * 7 % 16 - 8,
+            )
             for i, (x, top) in enumerate(skyline)
         )
-        picture += stones + hill(skyline, bottom, colour) + wash(area, y + row * 90 + 20, bottom, (0, MIST, 0), (1, MIST, 0.6))
+        picture += (
+            stones + hill(skyline, bottom, colour) + wash(area, y + row * 90 + 20, bottom, (0, MIST, 0), (1, MIST, 0.6))
+        )
     return picture
 
 
@@ -49,7 +63,9 @@ def sky():
 
 
 def drift():
-    mist = "".join(glow(x, y, 330, "#d0e6ff", 0.35, 0.13) for x, y, _ in scatter(2, 6, SCENE.left, 1250, SCENE.right, 1320))
+    mist = "".join(
+        glow(x, y, 330, "#d0e6ff", 0.35, 0.13) for x, y, _ in scatter(2, 6, SCENE.left, 1250, SCENE.right, 1320)
+    )
     ghosts = put(graves.ghost(), 1180, 1080, 0.9) + put(graves.ghost(), 2200, 1010, 0.65)
     wisps = clouds([(900, 860, 300), (1950, 780, 380)], "#7a6cb8", "#554a9a")
     return seamless(wisps + mist + ghosts + flock(bat(), 3, 8, 700, 720, 2400, 980))
@@ -71,7 +87,7 @@ def _flagstones():
 
 def _ground():
     picture = path(slope(rolling(5, SCENE, HORIZON, 6, 110), 1710), linear(shade(TURF, 0.3), (0.1, TURF), TURF))
-    joints = shade(mix(PAVING, TURF, 0.3), 0.12)
+    joints = shade(mix(PAVING, TURF, 0.2), 0.12)
     picture += wash(SCENE, 1393, 1710, joints, joints) + _flagstones()
     picture += wash(SCENE, 1500, 1710, (0, "#3a2c70", 0), (1, "#3a2c70", 0.55))
     for x, y, chance in scatter(3, 170, SCENE.left, 1360, SCENE.right, 1394):

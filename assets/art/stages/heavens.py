@@ -45,8 +45,9 @@ def light_shaft(x, top, bottom, width, lean, colour, strength=0.3):
 def moon(r, colour="#fff4c9"):
     craters = ((-0.35, -0.3, 0.2), (0.3, 0.25, 0.26), (-0.3, 0.45, 0.12), (0.35, -0.45, 0.1), (-0.68, 0.1, 0.07))
     marks = path(discs((x * r, y * r, size * r) for x, y, size in craters), "#8f7fb8", fill_opacity=0.2)
-    rim = path(oval(0, 0, r * 2, r * 2) + oval(-r * 0.12, -r * 0.08, r, r), "#8f7fb8", fill_rule="evenodd",
-               fill_opacity=0.25)
+    rim = path(
+        oval(0, 0, r * 2, r * 2) + oval(-r * 0.12, -r * 0.08, r, r), "#8f7fb8", fill_rule="evenodd", fill_opacity=0.25
+    )
     return glow(0, 0, r * 3.6, colour, 0.5) + circle(0, 0, r, colour) + clipped(oval(0, 0, r, r), marks, rim)
 
 
@@ -56,7 +57,9 @@ def sparkle(r, colour, opacity=None):
 
 def stars(seed, count, *area):
     return "".join(
-        put(sparkle(9, "#fff6dc"), x, y) if chance > 0.9 else circle(x, y, 1 + chance * 1.6, "#dfe0ff", fill_opacity=0.7)
+        put(sparkle(9, "#fff6dc"), x, y)
+        if chance > 0.9
+        else circle(x, y, 1 + chance * 1.6, "#dfe0ff", fill_opacity=0.7)
         for x, y, chance in scatter(seed, count, *area)
     )
 
@@ -79,7 +82,9 @@ def bat(colour="#1d1433"):
 
 
 def flock(flier, seed, count, *area):
-    return "".join(put(flier, x, y, 0.6 + chance * 0.6, chance * 40 - 20) for x, y, chance in scatter(seed, count, *area))
+    return "".join(
+        put(flier, x, y, 0.6 + chance * 0.6, chance * 40 - 20) for x, y, chance in scatter(seed, count, *area)
+    )
 
 
 def butterfly(colour):

@@ -32,7 +32,9 @@ def _valley():
     picture += grove(8, 16, (500, 1250, 1480, 1275), TREES, 0.6) + grove(9, 14, (1660, 1250, 2510, 1275), TREES, 0.6)
     for seed, count, left, right in ((1, 7, 620, 900), (2, 8, 1130, 1460), (3, 6, 1690, 1930), (4, 4, 2300, 2480)):
         picture += village(seed, count, (left, 1272, right, 1296), 0.8)
-        picture += village(seed + 9, count - 2, (left, 1308, right, 1338)) + grove(seed, 2, (right, 1330, right + 50, 1342), TREES)
+        picture += village(seed + 9, count - 2, (left, 1308, right, 1338)) + grove(
+            seed, 2, (right, 1330, right + 50, 1342), TREES
+        )
     return picture + put(windmill(), 1020, 1318) + put(windmill(), 2080, 1306, 0.85)
 
 
@@ -56,7 +58,9 @@ def sky():
 def drift():
     high = clouds([(760, 668, 250), (1500, 640, 190), (2080, 700, 300)], "#a9d0f4", "#7fb3ea")
     low = clouds([(560, 890, 200), (1420, 850, 280), (2200, 900, 230)])
-    return seamless(high + low + put(balloon("#e2463f"), 1720, 800, 0.8) + flock(bird("#3a4a80"), 1, 5, 1150, 760, 1330, 820))
+    return seamless(
+        high + low + put(balloon("#e2463f"), 1720, 800, 0.8) + flock(bird("#3a4a80"), 1, 5, 1150, 760, 1330, 820)
+    )
 
 
 def whole():

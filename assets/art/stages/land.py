@@ -12,7 +12,9 @@ def peak(seed, width, height, rock, mist, snow="#fbfcff"):
 
     def ridge(reach, rough):
         steps = [(i + rng.uniform(-0.3, 0.3)) / 6 for i in range(1, 6)]
-        crags = [(reach * t**1.2 + rough * (-1) ** i * rng.uniform(0.4, 1), height * (t - 1)) for i, t in enumerate(steps)]
+        crags = [
+            (reach * t**1.2 + rough * (-1) ** i * rng.uniform(0.4, 1), height * (t - 1)) for i, t in enumerate(steps)
+        ]
         return [(0, -height), *crags, (reach, 0)]
 
     left, right = ridge(-width / 2, width * 0.018), ridge(width / 2, width * 0.018)
@@ -21,7 +23,8 @@ def peak(seed, width, height, rock, mist, snow="#fbfcff"):
     cap = path(polygon([(-width, -height), *hem, (width, -height)]), snow)
     dark_side = polygon(ridge(width * 0.1, width * 0.045) + [(width, 0), (width, -height)])
     gullies = "".join(
-        polygon([(x, y), (x - width * 0.03, y + height * 0.3), (x + width * 0.035, y + height * 0.2)]) for x, y in left[2:5]
+        polygon([(x, y), (x - width * 0.03, y + height * 0.3), (x + width * 0.035, y + height * 0.2)])
+        for x, y in left[2:5]
     )
     shadows = path(dark_side, "#3d3a9a", fill_opacity=0.3) + path(gullies, "#3d3a9a", fill_opacity=0.16)
     veil = path(outline, linear((0.4, mist, 0), (1, mist, 1)))
@@ -49,8 +52,9 @@ def fields(seed, area, top, bottom, crops, rows=4):
         while x < area.right + 300:
             width, crop = rng.uniform(130, 260) * (1 + row * 0.2), rng.choice(crops)
             lean = (x - area.left - area.width / 2) * 0.25 + 90
-            plots += path(polygon([(x, y - 40), (x + 900, y - 40), (x + 900, y + 160), (x + lean, y + 160)]), crop, 2,
-                          "#4f8a4c")
+            plots += path(
+                polygon([(x, y - 40), (x + 900, y - 40), (x + 900, y + 160), (x + lean, y + 160)]), crop, 2, "#4f8a4c"
+            )
             if rng.random() < 0.5:
                 furrows = "".join(f"M{x + k:.0f} {y - 40:.0f}l{lean:.0f} 200" for k in range(14, int(width), 14))
                 plots += stroke(furrows, shade(crop, 0.1), 2.5)
@@ -85,7 +89,9 @@ def foliage(seed, width, height, colour, size):
         (x * width / 2, y * height / 2 * (1 - x * x) ** 0.5, size * (0.6 + 0.5 * chance))
         for x, y, chance in scatter(seed, int(width * height / size**2 / 0.9) + 6, -1, -1, 1, 1)
     ]
-    dabs = "".join(f"M{x - r / 2:.0f} {y - r / 5:.0f}q{r / 5:.0f} {-r / 3:.0f} {r / 2:.0f} {-r / 4:.0f}" for x, y, r in lobes[::2])
+    dabs = "".join(
+        f"M{x - r / 2:.0f} {y - r / 5:.0f}q{r / 5:.0f} {-r / 3:.0f} {r / 2:.0f} {-r / 4:.0f}" for x, y, r in lobes[::2]
+    )
     return toned(discs(lobes), colour, size * 0.3, stroke(dabs, light(colour, 0.3), size * 0.08, 0.7))
 
 
@@ -111,7 +117,12 @@ def palm(lean, sway=0):
     frond = "M0 0C30 -48 110 -52 156 22L128 2L126 16L102 -8L96 10L74 -12L64 6L46 -10L36 6Z"
     crown = "".join(
         put(toned(frond, colour, 5, line=1.5), 0, 0, size, (angle + sway) * side, side < 0)
-        for angle, size, colour in ((42, 0.75, "#2b8a5a"), (-52, 0.75, "#2f9a5c"), (8, 1, "#3aa85c"), (-22, 0.95, "#58c062"))
+        for angle, size, colour in (
+            (42, 0.75, "#2b8a5a"),
+            (-52, 0.75, "#2f9a5c"),
+            (8, 1, "#3aa85c"),
+            (-22, 0.95, "#58c062"),
+        )
         for side in (1, -1)
     )
     return trunk + put(crown + toned(discs([(-9, 10, 10), (10, 12, 10)]), "#7a4e2d", 3, line=1.2), lean, -290)
@@ -129,8 +140,11 @@ def flower(colour):
 
 def grit(seed, count, area, ground, size=1):
     """Flat stones and scuffs, close in tone to the ground so that nobody takes them for pick-ups."""
-    stone = path("M-8 1Q0 5 10 1Q6 -3 -8 1Z", shade(ground, 0.16)) + path("M-8 1Q-6 -5 1 -4Q7 -3 7 1Q0 3 -8 1Z", light(ground, 0.16))
+    stone = path("M-8 1Q0 5 10 1Q6 -3 -8 1Z", shade(ground, 0.16)) + path(
+        "M-8 1Q-6 -5 1 -4Q7 -3 7 1Q0 3 -8 1Z", light(ground, 0.16)
+    )
     scuff = stroke("M-16 0H6M12 0h6", mix(ground, edge(ground), 0.2), 2)
     return "".join(
-        put(pick((stone, scuff), chance), x, y, size * (0.4 + chance * 0.7)) for x, y, chance in scatter(seed, count, *area)
+        put(pick((stone, scuff), chance), x, y, size * (0.4 + chance * 0.7))
+        for x, y, chance in scatter(seed, count, *area)
     )

@@ -5,7 +5,7 @@ from ..svg import place
 
 SCENE = Box(494, 510, 2514, 1690)  # the view, and the 50 units that a shake uncovers
 HORIZON = 1350  # the far edge of the ground, just behind the goddess's other boot
-GROUND_LINE = 1476  # where the runner and the chests stand; 1400 to 1600 stays calm and mid-toned
+GROUND_LINE = 1476  # where the runner and the chests stand; 1400 to 1600 stays calm and pale
 PROP_ORIGIN = (1500, 1700)  # the large props grow from here with the goddess
 PROP_FEET = 1388  # nothing in a large prop stands nearer than this
 PROP_SCALES = ((1, 1), (1.5, 1.5), (2, 2.5), (3, 3.5), (4, 5), (5.5, 7))  # she grows from 1 to 7 in halves

@@ -16,8 +16,15 @@ IN_FRONT = Box(-10, -50, 470, 145)
 
 def sky():
     far = sward(1, 70, (SCENE.left, 1370, SCENE.right, 1380), 560, GREENS, 0)
-    far += "".join(put(daisy(height, lean, 56, petals), x, 1370) for x, height, lean, petals in (
-        (1290, 430, 40, "#ff8fb0"), (1700, 480, -50, "#ffffff"), (1500, 330, 20, "#ffd04a"), (2060, 520, 30, "#ff8fb0")))
+    far += "".join(
+        put(daisy(height, lean, 56, petals), x, 1370)
+        for x, height, lean, petals in (
+            (1290, 430, 40, "#ff8fb0"),
+            (1700, 480, -50, "#ffffff"),
+            (1500, 330, 20, "#ffd04a"),
+            (2060, 520, 30, "#ff8fb0"),
+        )
+    )
     return (
         wash(SCENE, SCENE.top, HORIZON, "#2f9ad8", (0.4, "#8fd8ea"), (0.7, "#f0f6c8"), AIR)
         + put(sun(52), 1400, 680)
@@ -35,7 +42,10 @@ def _seed_head():
 
 
 def drift():
-    seeds = "".join(put(_seed_head(), x, y, 0.8 + chance * 0.7, chance * 50 - 10) for x, y, chance in scatter(2, 9, SCENE.left, 720, SCENE.right, 1050))
+    seeds = "".join(
+        put(_seed_head(), x, y, 0.8 + chance * 0.7, chance * 50 - 10)
+        for x, y, chance in scatter(2, 9, SCENE.left, 720, SCENE.right, 1050)
+    )
     fliers = put(butterfly("#ff9a3c"), 1150, 820, 1.3, 24) + put(butterfly("#7f9cf6"), 2150, 900, 0.9, -18)
     return seamless(motes(4, 18, "#fffbd0", SCENE.left, 760, SCENE.right, 1200) + seeds + fliers)
 
@@ -64,13 +74,19 @@ def _earth():
 
 
 def prop():
-    picture = sward(3, 15, (SCENE.left, 1366, 1040, 1372), 900, GREENS) + sward(5, 14, (1990, 1366, SCENE.right, 1372), 900, GREENS)
+    picture = sward(3, 15, (SCENE.left, 1366, 1040, 1372), 900, GREENS) + sward(
+        5, 14, (1990, 1366, SCENE.right, 1372), 900, GREENS
+    )
     picture += put(bluebell(), 1010, 1370, 0.85) + put(daisy(520, -40, 140), 830, 1370)
-    picture += put(daisy(560, -70, 135, "#ff7f9f", "#ffd04a"), 2000, 1370) + put(daisy(380, 30, 95, "#ffcf3a", "#b8702f"), 2330, 1370)
+    picture += put(daisy(560, -70, 135, "#ff7f9f", "#ffd04a"), 2000, 1370) + put(
+        daisy(380, 30, 95, "#ffcf3a", "#b8702f"), 2330, 1370
+    )
     picture += sward(6, 44, (SCENE.left, 1368, SCENE.right, 1374), 220, GREENS, 1.3) + _earth()
     for x, size in ((580, 1.4), (1130, 1), (1215, 0.7), (1850, 1.1), (2440, 1.3)):
         picture += put(cast_shadow(4, 0, 40) + clover(GREENS[x % 3]), x, 1372, size)
-    picture += put(cast_shadow(8, 0, 66) + toadstool("#e8563a", 1), 1700, 1376, 1.7) + put(toadstool("#f0a030"), 1600, 1380, 0.7)
+    picture += put(cast_shadow(8, 0, 66) + toadstool("#e8563a", 1), 1700, 1376, 1.7) + put(
+        toadstool("#f0a030"), 1600, 1380, 0.7
+    )
     picture += put(cast_shadow(6, 2, 62) + rock("#a9a6b4", 1.2) + put(ladybird(), -2, -54, 0.55, 4), 1350, 1378, 1.4)
     picture += put(cast_shadow(0, 0, 70) + snail(), 930, 1384, 1.15)
     return picture + put(_dewdrop(20), 1480, 1380) + put(_dewdrop(12), 1516, 1384) + put(_dewdrop(26), 700, 1386)

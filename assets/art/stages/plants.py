@@ -20,7 +20,17 @@ def blade(height, lean, width, colour, line=2):
 def sward(seed, count, area, height, colours, line=2):
     """A stand of grass rooted in an area."""
     return "".join(
-        put(blade(height * (0.5 + chance / 2), height * (chance * 37 % 1 - 0.5) * 0.7, height * 0.062, pick(colours, chance), line), x, y)
+        put(
+            blade(
+                height * (0.5 + chance / 2),
+                height * (chance * 37 % 1 - 0.5) * 0.7,
+                height * 0.062,
+                pick(colours, chance),
+                line,
+            ),
+            x,
+            y,
+        )
         for x, y, chance in scatter(seed, count, *area)
     )
 
@@ -33,14 +43,19 @@ def leaf(colour, line=1.5):
 
 def _stem(height, lean, width):
     d = limb([(0, 0), (lean * 0.1, -height * 0.4), (lean * 0.45, -height * 0.75), (lean, -height)], width, width * 0.6)
-    leaves = "".join(put(leaf(STALK, 1), lean * 0.04, -height * up, width / 9, turn) for up, turn in ((0.2, -48), (0.3, 52)))
+    leaves = "".join(
+        put(leaf(STALK, 1), lean * 0.04, -height * up, width / 9, turn) for up, turn in ((0.2, -48), (0.3, 52))
+    )
     return leaves + toned(d, STALK, width * 0.3, line=width / 9)
 
 
 def daisy(height, lean, size, petals="#fffaf0", heart="#ffc533"):
     petal = "M0 -16C-20 -50 -18 -100 0 -100C18 -100 20 -50 0 -16Z"
     head = "".join(put(flat(petal, shade(petals, 0.16), 1.2), 0, 0, 0.94, i * 36 + 18) for i in range(10))
-    head += "".join(put(toned(petal, petals, 2, stroke("M0 -30V-62", shade(petals, 0.15), 1.5), line=0.7), 0, 0, 1, i * 36) for i in range(10))
+    head += "".join(
+        put(toned(petal, petals, 2, stroke("M0 -30V-62", shade(petals, 0.15), 1.5), line=0.7), 0, 0, 1, i * 36)
+        for i in range(10)
+    )
     seeds = path(discs((*polar(i * 137.5, 4.6 * i**0.5), 1.6) for i in range(32)), shade(heart, 0.25))
     head += toned(oval(0, 0, 30, 30), heart, 6, seeds, line=1)
     return _stem(height, lean, size * 0.13) + put(head, lean, -height, size / 100)
@@ -76,7 +91,13 @@ def fern(colour):
     """A fan of fronds, 110 tall."""
     spine = [(i * i * 0.42, -i * 11 + i * i * 0.12) for i in range(12)]
     pairs = "".join(
-        put(ellipse(0, 0, 19 - i * 1.4, 4.4, mix(colour, light(colour), i / 12), 0.8, shade(colour, 0.4)), x, y, 1, i * 4)
+        put(
+            ellipse(0, 0, 19 - i * 1.4, 4.4, mix(colour, light(colour), i / 12), 0.8, shade(colour, 0.4)),
+            x,
+            y,
+            1,
+            i * 4,
+        )
         for i, (x, y) in enumerate(spine[2:], 2)
     )
     frond = pairs + stroke(curve(spine), shade(colour, 0.35), 1.5)
@@ -88,13 +109,19 @@ def ladybird():
     legs = stroke("M-24 -8l-8 10M0 -8l-2 10M22 -8l8 10M52 -26q8 -16 20 -14", "#2d2440", 3)
     spots = path(discs([(-24, -26, 8), (2, -42, 8), (20, -20, 7), (-4, -14, 5)]), "#2d2440")
     head = circle(42, -18, 15, "#2d2440") + circle(48, -21, 4, "#ffffff")
-    return legs + head + toned("M-44 -7C-44 -70 40 -70 40 -7Z", "#e8402f", 6, spots, stroke("M-28 -40q8 -9 18 -11", "#ffffff", 3, 0.7))
+    return (
+        legs
+        + head
+        + toned("M-44 -7C-44 -70 40 -70 40 -7Z", "#e8402f", 6, spots, stroke("M-28 -40q8 -9 18 -11", "#ffffff", 3, 0.7))
+    )
 
 
 def snail():
     """130 long, creeping to the left."""
     body = toned("M60 0H-52C-74 -4 -72 -52 -54 -52C-38 -52 -42 -22 -24 -20Q40 -20 60 0Z", "#e8d3a2", 5, line=1.2)
-    eyes = stroke("M-60 -50l-8 -20M-50 -50l3 -21", "#8a7358", 2.5) + path(discs([(-68, -71, 3.5), (-47, -72, 3.5)]), "#2d2440")
+    eyes = stroke("M-60 -50l-8 -20M-50 -50l3 -21", "#8a7358", 2.5) + path(
+        discs([(-68, -71, 3.5), (-47, -72, 3.5)]), "#2d2440"
+    )
     whorl = stroke(curve([polar(i * 50, 38 - i * 2.1) for i in range(18)]), "#8a4a2d", 2.5)
     return eyes + body + put(toned(oval(0, 0, 41, 39), "#dd8f45", 8, whorl, line=1.2), 6, -50)
 
@@ -102,14 +129,33 @@ def snail():
 def trunk(seed, width, height, bark):
     """The bole of a great tree, with its roots and two boughs."""
     half = width / 2
-    left = [(-half * 2.1, 0), (-half * 1.25, -width * 0.45), (-half, -height * 0.42), (-half * 0.85, -height * 0.7), (-half * 1.1, -height)]
+    left = [
+        (-half * 2.1, 0),
+        (-half * 1.25, -width * 0.45),
+        (-half, -height * 0.42),
+        (-half * 0.85, -height * 0.7),
+        (-half * 1.1, -height),
+    ]
     right = [(-x * 0.95 + half * 0.1 * i % 20, y) for i, (x, y) in enumerate(left)]
     d = curve(left) + "L" + curve(right[::-1])[1:] + "Z"
     for side, up in ((-1, 0.55), (1, 0.64)):
         y = -height * up
-        d += limb([(0, y), (side * width * 0.8, y - height * 0.12), (side * width * 1.35, y - height * 0.38)], width * 0.42, width * 0.14)
+        d += limb(
+            [(0, y), (side * width * 0.8, y - height * 0.12), (side * width * 1.35, y - height * 0.38)],
+            width * 0.42,
+            width * 0.14,
+        )
     furrows = "".join(
-        limb([(x, y), (x + width * 0.03, y - height * 0.07), (x - width * 0.02, y - height * 0.15), (x, y - height * 0.24)], width * 0.035, 0)
+        limb(
+            [
+                (x, y),
+                (x + width * 0.03, y - height * 0.07),
+                (x - width * 0.02, y - height * 0.15),
+                (x, y - height * 0.24),
+            ],
+            width * 0.035,
+            0,
+        )
         for x, y, _ in scatter(seed, 22, -half, -height * 0.8, half, 0)
     )
     return toned(d, bark, width * 0.2, path(furrows, shade(bark, 0.35)), line=2.5)

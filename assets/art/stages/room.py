@@ -9,7 +9,7 @@ from .land import grit
 from .layout import HORIZON, SCENE, seamless
 
 PAPER = "#54468c"
-BOARDS = "#b89c68"  # yellowish: the game lays magenta over this stage
+BOARDS = "#d0bc7c"  # yellowish: the game lays magenta over this stage
 BY_THE_BOOT = Box(-450, -200, -120, -55)
 IN_FRONT = Box(-720, -345, -180, -150)
 
@@ -24,8 +24,13 @@ def wall(area, top, bottom):
         for y in range(dado - 50 - column % 2 * 60, top, -120):
             picture += put(sparkle(13, "#e6c88a", 0.3), x + 96, y)
         if column % 2 == 0:
-            panels += path(block(x + 24, dado + 44, 208, 104), "#3f5a72", 4, "#2f4058") + stroke(f"M{x + 26} {dado + 150}h208v-104", "#62879a", 3)
-    rails = "".join(toned(block(area.left - 20, y, area.width + 60, height), "#527a8c", 6) for y, height in ((dado, 20), (bottom - 38, 60)))
+            panels += path(block(x + 24, dado + 44, 208, 104), "#3f5a72", 4, "#2f4058") + stroke(
+                f"M{x + 26} {dado + 150}h208v-104", "#62879a", 3
+            )
+    rails = "".join(
+        toned(block(area.left - 20, y, area.width + 60, height), "#527a8c", 6)
+        for y, height in ((dado, 20), (bottom - 38, 60))
+    )
     return picture + wash(area, dado, bottom, "#3d5670", "#4a6c82") + panels + rails
 
 
@@ -38,11 +43,16 @@ def floorboards(area, top, bottom, rows=13):
         for x in range(area.left - 700 + row * 263 % 640, area.right, 640):
             colour = mix(BOARDS, pick(("#8f6a55", "#b98f62"), (x + row) / 1013), 0.3)
             spots = scatter(x + row, 16, x, y + depth * 0.2, x + 540, below - depth * 0.15)
-            grain = "".join(curve([(a, b), (a + 30, b - 1 + 2 * chance), (a + 60, b), (a + 96, b + 1 - 2 * chance)]) for a, b, chance in spots)
+            grain = "".join(
+                curve([(a, b), (a + 30, b - 1 + 2 * chance), (a + 60, b), (a + 96, b + 1 - 2 * chance)])
+                for a, b, chance in spots
+            )
             a, b, _ = spots[8]
             knot = "".join(oval(a, b, r * 3.6, r * 0.7) for r in (1, 2.4, 4))
             picture += path(block(x, y, 640, depth + 1), colour) + stroke(grain + knot, shade(colour, 0.13), 0.7)
-            picture += stroke(f"M{x} {y + 1.4:.1f}h640", light(colour, 0.16), 1.2) + stroke(f"M{x} {below:.1f}V{y:.1f}h640", shade(colour, 0.32), 1.3)
+            picture += stroke(f"M{x} {y + 1.4:.1f}h640", light(colour, 0.16), 1.2) + stroke(
+                f"M{x} {below:.1f}V{y:.1f}h640", shade(colour, 0.32), 1.3
+            )
             picture += "".join(ellipse(x + 9, y + depth * down, 2.4, 1.3, shade(colour, 0.35)) for down in (0.3, 0.7))
     return picture + wash(area, top, top + 36, (0, "#2a1650", 0.4), (1, "#2a1650", 0))
 
@@ -92,7 +102,9 @@ def by_the_boot():
 
 
 def in_front():
-    things = put(furniture.book_pile(2, 2), -340, -170, 1) + put(furniture.yarn("#3fa8a8"), -590, -165, 0.9, mirror=True)
+    things = put(furniture.book_pile(2, 2), -340, -170, 1) + put(
+        furniture.yarn("#3fa8a8"), -590, -165, 0.9, mirror=True
+    )
     return hazed(things, "#2a1650", 0.3)
 
 
