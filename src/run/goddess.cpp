@@ -36,6 +36,11 @@ void follow_target(Run& run, double speed) {
     run.goddess.foot.at.x += way_to_target(run) * (speed + run.goddess.enemy_spup);
 }
 
+/// Keeps the angle on whole tenths, so that an upright foot is never a rounding error above 0.
+void tilt(Instance& foot, double degrees) {
+    foot.image_angle = std::round((foot.image_angle + degrees) * 10) / 10;
+}
+
 void start_walking(Run& run, Random& random) {
     run.goddess.eact = run.tutorial.beat().walk.value_or(random.choose({WalkLeft, WalkRight}));
 }
@@ -48,7 +53,7 @@ void enter(Run& run, Context& context) {
     } else {
         start_walking(run, context.random);
     }
-    if (foot.image_angle > 0) foot.image_angle -= 0.5;
+    if (foot.image_angle > 0) tilt(foot, -0.5);
 }
 
 void walk(Run& run, Context& context) {
@@ -61,7 +66,7 @@ void walk(Run& run, Context& context) {
     } else {
         goddess.eact = left ? WalkRight : WalkLeft;
     }
-    if (-way * foot.image_angle < kWalkingTilt) foot.image_angle -= way * 0.2;
+    if (-way * foot.image_angle < kWalkingTilt) tilt(foot, -way * 0.2);
 
     goddess.advance_timer(context.random);
     if (goddess.eactt > kWalkTime / 2) run.tutorial.cue(TutorialCue::WalkedAWhile);
@@ -96,12 +101,12 @@ void raise(Run& run, Context& context) {
         run.goddess.eact = Stomp;
         run.setup.play(context, Sound::preStomp, 0.3);
     }
-    if (foot.image_angle < kFullTilt) foot.image_angle += 0.5;
+    if (foot.image_angle < kFullTilt) tilt(foot, 0.5);
 }
 
 void stomp(Run& run, Context& context) {
     Instance& foot = run.goddess.foot;
-    if (foot.image_angle > 0) foot.image_angle -= 1;
+    if (foot.image_angle > 0) tilt(foot, -1);
     if (foot.at.y >= kFloorY) return land(run, context);
     foot.at.y += 40;
     if (foot.at.y < kLastAimY) follow_target(run, 10);

@@ -46,6 +46,10 @@ std::optional<int> pay_for_tier(Goddess& goddess, Amount pointchest) {
 
 }  // namespace
 
+Amount chests_for_tier(int tier) {
+    return kTiers[tier].chests;
+}
+
 void giantess_getbig(Run& run, Context& context) {
     Goddess& goddess = run.goddess;
     const auto tier = pay_for_tier(goddess, run.score.pointchest);

@@ -11,6 +11,9 @@ constexpr double scale_of_tier(int tier) {
     return 1 + 0.5 * tier;
 }
 
+/// The score that pays for a tier.
+Amount chests_for_tier(int tier);
+
 /// Grows her by a tier if the score or a time skip pays for it, or to the tier bought at the start.
 void giantess_getbig(Run& run, Context& context);
 

@@ -12,10 +12,10 @@ inline constexpr Box kStageRoom{0, 0, 3000, 2000};
 /// What the screen shows while nothing shakes. Its sides are the walls.
 inline constexpr Box kStageView{544, 560, 2464, 1640};
 
-// The tutorial depends on these two: from here its first chest falls on the runner's side of the
+// The tutorial depends on these two: from here its first chest falls clear of the runner, on his side of the
 // resting foot, and its second on the far side.
-inline constexpr Vec2 kRunnerStart{1150, 1300};
-inline constexpr Vec2 kFootStart{1350, 382};
+inline constexpr Vec2 kRunnerStart{990, 1300};
+inline constexpr Vec2 kFootStart{1190, 382};
 
 /// The centre of whatever stands on the floor.
 inline constexpr double kStandingY = 1456;
