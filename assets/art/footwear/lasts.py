@@ -32,8 +32,8 @@ class Last(NamedTuple):
 
 
 LONG_SLIDES = Last(-180, -130, 50)
-SHORT_SLIDES = Last(-180, -100, 20)
-SHORT_HEEL = Last(-130, -60, 50)
+SHORT_SLIDES = Last(-180, -130, -70)
+SHORT_HEEL = Last(-130, -100, -50)
 
 
 def last_of(goddess):
