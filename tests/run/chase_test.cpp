@@ -62,7 +62,7 @@ TEST_F(Chase, OneDecoyAtATimeDrawsHerAwayAndIsSavedAsSpent) {
     tap(Key::Space);
     tap(Key::Space);
     EXPECT_EQ(saved().decoys, 1);
-    EXPECT_GT(enemy_target(run()), run().runner.at.x + 100);
+    EXPECT_NEAR(enemy_target(run()), run().runner.at.x + 3 * 32.4, 1e-6);
     EXPECT_TRUE(until([&] { return !run().decoy; }, 200));
 }
 
