@@ -33,7 +33,7 @@ def prop_levels(paint):
 
     def level(first, last):
         lowered = (y - PROP_FEET) * (1 - 1 / first)
-        return Level((first + last) / 2, last + 0.25, seen_at(first), lambda _: from_origin(paint(), x, y - lowered))
+        return Level(first, last + 0.25, seen_at(first), lambda _: from_origin(paint(), x, y - lowered))
 
     return [level(*scales) for scales in PROP_SCALES]
 

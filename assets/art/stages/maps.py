@@ -10,7 +10,7 @@ CORNERS = "M28 4H687a24 24 0 0 1 24 24V382a24 24 0 0 1 -24 24H28a24 24 0 0 1 -24
 
 # Each stage, with the left edge, top edge and width of its best view.
 VIEWS = (
-    (kingdom, 620, 640, 1360),
+    (kingdom, 590, 590, 1500),
     (forest, 520, 580, 1500),
     (room, 520, 640, 1440),
     (meadow, 640, 600, 1520),

@@ -26,7 +26,7 @@ def sky():
         )
     )
     return (
-        wash(SCENE, SCENE.top, HORIZON, "#2f9ad8", (0.4, "#8fd8ea"), (0.7, "#f0f6c8"), AIR)
+        wash(SCENE, SCENE.top, HORIZON + 12, "#2f9ad8", (0.4, "#8fd8ea"), (0.7, "#f0f6c8"), AIR)
         + put(sun(52), 1400, 680)
         + clouds([(1000, 900, 520), (1900, 860, 600)], "#f6fdfb", "#bfe6ea")
         + hazed(far, AIR, 0.58)

@@ -17,7 +17,7 @@ from .heavens import cloud, sparkle, sunburst
 BOUNDS = top_left(1920, 1080)
 CORNER = (544, 520)  # of the part of the room that is shown
 GROUND = 1010
-GAIN = 1.25
+GAIN = 1.12
 
 # The stage, the goddess, the runner's skin, the chest and the light.
 SEASONS = (
