@@ -198,6 +198,44 @@ TEST_F(Purchase, OneChestShortIsRefusedAndTheExactPriceIsEnough) {
     EXPECT_EQ(driver.saved().money, 0);
 }
 
+TEST_F(Purchase, WhatWasBoughtCountsInTheNextRun) {
+    shopper.open_store(Holiday::None, rich);
+    for (const std::string_view name : {"Oressa A", "Kovra A", "Traveler C", "Grass"}) {
+        shopper.ask_for(name);
+        shopper.confirm();
+    }
+    shopper.choose(StoreTab::Upgrades);
+    for (const std::string_view name :
+         {"Stamina", "Speed", "Carriage", "Fortune", "Recovery", "Decoys", "Totems", "Time#Skips"}) {
+        shopper.ask_for(name);
+        shopper.confirm();
+    }
+    driver.launch();
+    Progress& progress = driver.global().progress;
+    for (const Item& item : ItemCatalogue::all()) {
+        if (progress.owns(item)) progress.select(item);
+    }
+    driver.context().leave_for(stage_room(progress.map));
+    play_until(driver, [&] { return driver.room<Control>() != nullptr && run_of(driver).runner.landed(); });
+
+    const auto& run = run_of(driver);
+    EXPECT_EQ(run.setup.goddess->name.english, "Oressa A");
+    EXPECT_EQ(run.setup.skin->name.english, "Kovra A");
+    EXPECT_EQ(run.setup.carriage->name.english, "Traveler C");
+    EXPECT_EQ(driver.global().rm, RoomId::lv4);
+    const RunStats& stats = run.setup.stats;
+    EXPECT_EQ(
+        std::tuple(stats.maxstam, stats.stvel, stats.carriagelv, stats.powerupsluck, stats.playerrecovery),
+        std::tuple(2, 8, 1, 2, 3));
+
+    driver.click(kSmallDialog.first.centre());  // the time skip
+    play_until(driver, [&] { return run.goddess.enemy_bt == 1; });
+    driver.tap(Key::Space);
+    EXPECT_TRUE(run.decoy);
+    get_crushed(driver);
+    await(driver, DeathPhase::ReviveOffer);
+}
+
 /// Everything that the player has, at the prices of the tabs, in chests and in coins.
 std::array<Amount, 2> worth(const Progress& progress, Holiday holiday) {
     std::array<Amount, 2> sum{progress.money, progress.balance(currency_of(holiday))};
