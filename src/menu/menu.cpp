@@ -22,6 +22,7 @@ void Menu::prefetch(const Context& context) {
 void Menu::on_web_reply(const WebReply& reply) {
     if (menu == Screen::StartUp)
         eventmessage = start_up_.on_web_reply(context_, reply, events_).value_or(eventmessage);
+    if (win) pass_reply(*win, reply);
 }
 
 void Menu::on_text_reply(const TextReply& reply) {

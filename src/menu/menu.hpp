@@ -8,6 +8,10 @@
 #include "menu/purchase_window.hpp"
 #include "menu/start_up_chain.hpp"
 #include "menu/tutorial_offer.hpp"
+#include "menu/vote_exchange.hpp"
+#include "menu/vote_screen.hpp"
+#include "online/leaderboard.hpp"
+#include "online/redemption.hpp"
 #include "store/store.hpp"
 #include "ui/gamepad.hpp"
 #include "windows/settings_window.hpp"
@@ -44,7 +48,8 @@ private:
     /// What lies at the end of a fade to black.
     enum class Departure { UpdateCheck, Credits, Run };
     /// Each kind has a step_window.
-    using Window = std::variant<Announcement, TutorialOffer, PurchaseWindow>;
+    using Window =
+        std::variant<Announcement, TutorialOffer, PurchaseWindow, Leaderboard, Redemption, VoteExchange>;
 
     void step_start_up();
     void step_departure(Departure departure);
@@ -56,6 +61,7 @@ private:
     void step_covered_screen();
     void step_information();
     void step_store();
+    void step_vote();
     void step_feeding();
     void draw_screen(const Painter& painter) const;
 
@@ -63,6 +69,10 @@ private:
     void step_window(Announcement& window);
     void step_window(TutorialOffer& window);
     void step_window(PurchaseWindow& window);
+    void step_window(Leaderboard& window);
+    void step_window(Redemption& window);
+    void step_window(VoteExchange& window);
+    void pass_reply(Window& window, const WebReply& reply);
     void deliver(const PurchaseRequest& request);
     void draw_modal(const Painter& painter, const Window& window) const;
 
@@ -86,6 +96,7 @@ private:
     PressReleaseInput input_;  // of the screens that keep none of their own
     SettingsWindow settings_;
     Store store_;
+    VoteScreen vote_;
     FeedingScreen feeding_;
 };
 

@@ -19,7 +19,11 @@ void Menu::open(MainItem item) {
         case MainItem::CheckUpdates: departure_ = Departure::UpdateCheck; break;
         case MainItem::Website: context_.platform.system.open_link(context_.global.settings.website); break;
         case MainItem::Credits: departure_ = Departure::Credits; break;
-        case MainItem::Vote: menu = Screen::Vote; break;
+        case MainItem::Vote:
+            vote_ = {};
+            menu = Screen::Vote;
+            win = VoteExchange(context_.global);
+            break;
         case MainItem::Feeding: menu = Screen::Feeding; break;
     }
 }
@@ -40,7 +44,7 @@ void Menu::step_screen() {
         case Screen::Settings:
             if (settings_.step(context_)) menu = Screen::Main;
             break;
-        case Screen::Vote: menu = Screen::Main; break;
+        case Screen::Vote: step_vote(); break;
         case Screen::Feeding: step_feeding(); break;
     }
 }
@@ -63,6 +67,15 @@ void Menu::step_store() {
     const StoreWishes wishes = store_.step(context_, events_.holidayevent);
     if (wishes.leave) menu = Screen::Main;
     if (wishes.purchase) win = PurchaseWindow(*wishes.purchase, context_.global.progress);
+    if (wishes.submit_code) win = Redemption(context_.global);
+}
+
+void Menu::step_vote() {
+    const VoteScreen::Wishes wishes = vote_.step(context_, events_);
+    if (wishes.leave) menu = Screen::Main;
+    if (wishes.refresh) win = VoteExchange(context_.global);
+    if (wishes.purchase)
+        win = PurchaseWindow(*wishes.purchase, context_.global.progress, PurchaseWindow::Payment::Later);
 }
 
 void Menu::step_feeding() {
@@ -82,7 +95,7 @@ void Menu::draw_screen(const Painter& painter) const {
         case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value()); break;
         case Screen::Close: draw_close_confirmation(painter, input_); break;
         case Screen::Settings: settings_.draw_settings_window(painter, global); break;
-        case Screen::Vote: break;
+        case Screen::Vote: vote_.draw(painter, global.progress, events_); break;
         case Screen::Feeding: feeding_.draw(painter, global, events_.holidayevent); break;
     }
 }

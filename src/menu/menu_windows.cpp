@@ -63,12 +63,36 @@ void Menu::step_window(PurchaseWindow& window) {
     }
 }
 
+void Menu::step_window(Leaderboard& window) {
+    if (window.step(context_)) win.reset();
+}
+
+void Menu::step_window(Redemption& window) {
+    if (window.step(context_, store_.redeem_code())) win.reset();
+}
+
+void Menu::step_window(VoteExchange& window) {
+    if (window.step(context_, pad_.gp_num.has_value())) win.reset();
+}
+
+void Menu::pass_reply(Window& window, const WebReply& reply) {
+    if (auto* leaderboard = std::get_if<Leaderboard>(&window)) {
+        leaderboard->on_web_reply(context_, reply, events_);
+    } else if (auto* redemption = std::get_if<Redemption>(&window)) {
+        redemption->on_web_reply(context_, reply, events_, store_.redeem_code());
+    } else if (auto* exchange = std::get_if<VoteExchange>(&window)) {
+        if (exchange->on_web_reply(context_, reply, events_, vote_.whoisnextgirl)) window = PurchaseWindow{};
+    }
+}
+
 void Menu::deliver(const PurchaseRequest& request) {
     if (menu == Screen::Store) {
         store_.deliver(request.winitemq, context_.global.progress);
         context_.save_gamedata();
     } else if (menu == Screen::Feeding) {
         feeding_.serve(request);
+    } else if (menu == Screen::Vote) {
+        win = VoteExchange(context_.global, request);
     }
 }
 

@@ -7,7 +7,8 @@
 namespace pockmire {
 
 void Driver::launch() {
-    game_ = std::make_unique<Game>(platform());
+    Web& used = other_web != nullptr ? *other_web : web;
+    game_ = std::make_unique<Game>(Platform{canvas, audio, input, files, used, window, system});
 }
 
 void Driver::write_save(const Setup& setup) {

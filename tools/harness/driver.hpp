@@ -15,6 +15,7 @@ public:
     using Setup = std::function<void(GlobalState&)>;
 
     Lang lang = Lang::English;  // of the player that write_save makes
+    Web* other_web = nullptr;   // for the game to use in place of the fake one
 
     /// Starts the game, or starts it again, on whatever the disk holds.
     void launch();

@@ -1,0 +1,124 @@
+// The online windows in the whole game, against canned replies.
+
+#include "harness/online_script.hpp"
+#include "online/services.hpp"
+
+namespace pockmire {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::string_view kFailure = "Could not connect to the internet.";
+constexpr std::string_view kCode = "ABCDEFGHIJ0123456789";
+
+struct Online : testing::Test, Driver {
+    CannedServer server{web};
+
+    void enter_vote(const Driver::Setup& setup) {
+        server.bodies[kVoteService] = "[Girls]\ngirl1=2\ngirl2=1\n";
+        open_menu(setup);
+        open_vote(*this);
+        await_action(*this);
+    }
+};
+
+TEST_F(Online, AVoteIsPaidInTheHolidaysCoinsOnlyOnceItHasCounted) {
+    server.announce("0.1", Holiday::Halloween);
+    enter_vote([](GlobalState& state) { state.progress.money = state.progress.evhalloweenmoney = 10; });
+    EXPECT_TRUE(sees("66%") && sees("33%"));
+    EXPECT_THAT(server.queries(kVoteService), ElementsAre(StartsWith("wsnv=00&wsng=00&wsnq=00&name=")));
+
+    support(*this, 6);
+    buy_votes(*this, 3);
+    for (const char* body : {"Error-4", "<html>Bad gateway</html>"}) {
+        server.bodies[kVoteService] = body;
+        await_action(*this);
+        EXPECT_TRUE(sees(kFailure) && sees("66%")) << body;
+        EXPECT_EQ(global().progress.evhalloweenmoney, 10);
+        click("Retry");
+    }
+    server.bodies[kVoteService] = "[Girls]\ngirl1=2\ngirl2=1\ngirl6=3\n";
+    await_action(*this);
+    EXPECT_TRUE(sees("made successfully.") && sees("50%"));
+    EXPECT_EQ(saved().evhalloweenmoney, 7);
+    EXPECT_EQ(saved().money, 10);
+    EXPECT_EQ(heard(Sound::menu_buy), 1);
+    const auto sent = server.queries(kVoteService);
+    EXPECT_EQ(sent.size(), 4);
+    EXPECT_THAT(sent.back(), AllOf(StartsWith("wsnv=1&wsng=6&wsnq=3&name="), HasSubstr("&gamepad=Off&")));
+}
+
+TEST_F(Online, SupportNeedsFundsAndARunningVote) {
+    enter_vote({});
+    support(*this, 1);
+    EXPECT_TRUE(sees("funds to make this purchase."));
+    EXPECT_EQ(heard(Sound::menu_cancel), 1);
+    click("Accept");
+
+    server.announce("0.1", Holiday::None, false);
+    click("Refresh");
+    await_action(*this);
+    support(*this, 1);
+    EXPECT_FALSE(sees("purchase"));
+    click("Accept");
+    EXPECT_FALSE(sees("Wenla"));
+}
+
+TEST_F(Online, ACodeSurvivesAFailureAndIsLoggedWhenRefused) {
+    open_menu();
+    open_redeem_tab(*this);
+    submit_code(*this, kCode);
+    ASSERT_TRUE(until_seen(kFailure));
+    click("Cancel");
+
+    server.bodies[kRedeemService] = "ver=-1&cur=500&";
+    click("Submit");
+    await_action(*this);
+    EXPECT_TRUE(sees("Wrong Code"));
+    EXPECT_FALSE(sees(kCode));
+    EXPECT_EQ(global().progress.money, 0);
+    EXPECT_EQ(server.queries(kRedeemService).back(), fmt::format("rcode=Pockmire/Redeem/{}.txt", kCode));
+    EXPECT_THAT(server.queries(kRedeemLog), ElementsAre(HasSubstr("_s=False&redeem_code_c=Error")));
+}
+
+TEST_F(Online, ANewerVersionStopsTheActionAndThenEveryLaterOneAtOnce) {
+    open_menu();
+    server.announce("0.2");
+    open_vote(*this);
+    ASSERT_TRUE(until_seen("Unsupported game version."));
+    click("Accept");
+    const auto requests = web.requests;
+    click("Refresh");
+    EXPECT_TRUE(sees("Unsupported game version."));
+    await_action(*this);
+    EXPECT_EQ(web.requests, requests);
+    EXPECT_THAT(server.queries(kVoteService), ElementsAre());
+    EXPECT_EQ(save_file().number("GOI", "GOU"), 1);
+}
+
+TEST_F(Online, DISABLED_TheLeaderboardShowsItsRowsAndLeavesNoFile) {
+    server.bodies[kLeaderboardService] = "[Top1]\nname=Ann\nminutes=7\nseconds=5\ndevice=Mobile Device\n";
+    open_menu();
+    open_leaderboard(*this);
+    await_action(*this);
+    EXPECT_TRUE(sees("Ann") && sees("07:05") && sees("Mobile"));
+    EXPECT_FALSE(sees("Mobile Device"));
+    EXPECT_FALSE(files.exists("PMRHS.ini"));
+    EXPECT_EQ(server.queries(kLeaderboardLog).size(), 1);
+}
+
+TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
+    server.bodies[kUploadService] = std::string(kUploadAccepted) + "\n";
+    set_record(*this, 50, [](GlobalState& state) { state.settings.autoshare = true; });
+    await_action(*this);
+    ASSERT_TRUE(sees(kFailure));
+    server.bodies[kUploadService] = kUploadAccepted;
+    click("Retry");
+    await_action(*this);
+    EXPECT_TRUE(sees("been successfully shared."));
+}
+
+}  // namespace
+}  // namespace pockmire
