@@ -27,6 +27,7 @@ void Menu::on_web_reply(const WebReply& reply) {
 
 void Menu::on_text_reply(const TextReply& reply) {
     start_up_.on_text_reply(context_, reply);
+    setup_.on_text_reply(context_, reply);
     store_.on_text_reply(context_, reply);
 }
 
@@ -36,6 +37,8 @@ void Menu::step() {
         step_departure(*departure_);
     } else if (menu == Screen::StartUp) {
         step_start_up();
+    } else if (menu == Screen::Credits) {
+        if (credits_.step(context_)) menu = Screen::Main;
     } else if (fade_.clear() && !context_.text_request) {
         step_resting();
     }
@@ -64,7 +67,7 @@ void Menu::step_departure(Departure departure) {
             start_up_.check_updates();
             menu = Screen::StartUp;
             break;
-        case Departure::Credits: break;
+        case Departure::Credits: menu = Screen::Credits; break;
         case Departure::Run: context_.room_change = RoomChange::Load; break;
     }
 }
@@ -97,6 +100,7 @@ void Menu::draw(Canvas& canvas) const {
     draw_screen(painter);
     if (win) draw_modal(painter, *win);
     fade_.draw(canvas);
+    if (menu == Screen::Credits) credits_.draw(painter);
     start_up_.draw_ring(canvas);
 }
 

@@ -3,8 +3,10 @@
 #include <variant>
 
 #include "menu/announcement.hpp"
+#include "menu/credits.hpp"
 #include "menu/feeding_screen.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/play_setup.hpp"
 #include "menu/purchase_window.hpp"
 #include "menu/start_up_chain.hpp"
 #include "menu/tutorial_offer.hpp"
@@ -59,10 +61,12 @@ private:
     void open(MainItem item);
     void step_screen();
     void step_covered_screen();
+    void step_play_setup();
     void step_information();
     void step_store();
     void step_vote();
     void step_feeding();
+    [[nodiscard]] PlaySetup::Cover setup_cover() const;
     void draw_screen(const Painter& painter) const;
 
     void raise_forced_window();
@@ -94,6 +98,8 @@ private:
 
     StartUpChain start_up_;
     PressReleaseInput input_;  // of the screens that keep none of their own
+    PlaySetup setup_;
+    Credits credits_;
     SettingsWindow settings_;
     Store store_;
     VoteScreen vote_;

@@ -35,7 +35,7 @@ void Menu::step_screen() {
         case Screen::Main:
             if (const auto item = step_main_menu(context_, input_, events_)) open(*item);
             break;
-        case Screen::PlaySetup: menu = Screen::Main; break;
+        case Screen::PlaySetup: step_play_setup(); break;
         case Screen::Information: step_information(); break;
         case Screen::Store: step_store(); break;
         case Screen::Close:
@@ -51,8 +51,18 @@ void Menu::step_screen() {
 
 void Menu::step_covered_screen() {
     input_ = {};
+    if (menu == Screen::PlaySetup) setup_.step_covered(context_);
     if (menu == Screen::Store) store_.step_covered(context_);
     if (menu == Screen::Feeding) feeding_.step_covered(context_);
+}
+
+void Menu::step_play_setup() {
+    switch (setup_.step(context_)) {
+        case PlaySetup::Wish::None: break;
+        case PlaySetup::Wish::Leave: menu = Screen::Main; break;
+        case PlaySetup::Wish::Leaderboard: break;
+        case PlaySetup::Wish::Launch: departure_ = Departure::Run; break;
+    }
 }
 
 void Menu::step_information() {
@@ -84,13 +94,18 @@ void Menu::step_feeding() {
     if (wishes.purchase) win = PurchaseWindow(*wishes.purchase, context_.global.progress);
 }
 
+PlaySetup::Cover Menu::setup_cover() const {
+    if (!win) return PlaySetup::Cover::None;
+    return window_is<TutorialOffer>() ? PlaySetup::Cover::Guide : PlaySetup::Cover::OnlineWindow;
+}
+
 void Menu::draw_screen(const Painter& painter) const {
     const GlobalState& global = context_.global;
     switch (menu) {
         case Screen::StartUp: start_up_.draw(painter, global); break;
         case Screen::Credits:
         case Screen::Main: break;
-        case Screen::PlaySetup: break;
+        case Screen::PlaySetup: setup_.draw(painter, global, setup_cover()); break;
         case Screen::Information: draw_info_window(painter, input_, global, pad_.gp_num); break;
         case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value()); break;
         case Screen::Close: draw_close_confirmation(painter, input_); break;

@@ -48,8 +48,7 @@ void Menu::step_window(TutorialOffer& window) {
         case TutorialOffer::Wish::PlaySetup: open(MainItem::Play); break;
         case TutorialOffer::Wish::TutorialRun:
             win.reset();
-            context_.save_gamedata();
-            context_.global.rm = RoomId::lv1;
+            prepare_tutorial_run(context_);
             departure_ = Departure::Run;
             break;
     }

@@ -16,7 +16,6 @@ public:
     /// What lies over the screen.
     enum class Cover {
         None,
-        Notice,
         Guide,  // the tutorial's prompt, which draws the "Tutorial" button itself
         OnlineWindow,
     };
