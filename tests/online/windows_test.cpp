@@ -98,7 +98,7 @@ TEST_F(Online, ANewerVersionStopsTheActionAndThenEveryLaterOneAtOnce) {
     EXPECT_EQ(save_file().number("GOI", "GOU"), 1);
 }
 
-TEST_F(Online, DISABLED_TheLeaderboardShowsItsRowsAndLeavesNoFile) {
+TEST_F(Online, TheLeaderboardShowsItsRowsAndLeavesNoFile) {
     server.bodies[kLeaderboardService] = "[Top1]\nname=Ann\nminutes=7\nseconds=5\ndevice=Mobile Device\n";
     open_menu();
     open_leaderboard(*this);

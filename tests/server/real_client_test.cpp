@@ -85,7 +85,7 @@ struct RealClient : testing::Test, Driver {
     }
 };
 
-TEST_F(RealClient, DISABLED_SharesARecordAndFindsItOnTheLeaderboard) {
+TEST_F(RealClient, SharesARecordAndFindsItOnTheLeaderboard) {
     set_record(*this, 4321);
     click("Share");
     ASSERT_TRUE(until_seen("been successfully shared."));
