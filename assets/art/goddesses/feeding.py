@@ -4,8 +4,9 @@ from .. import svg
 from ..footwear.pen import along, sliver, spots, strewn
 from ..svg import shade
 from . import props
+from .arms import Arm
 from .brush import GOLD, WHITE, ball, both, twinkle
-from .figure import HEAD_SCALE, HEAD_Y, Arm, bust, hair_behind
+from .figure import HEAD_SCALE, HEAD_Y, bust, hair_behind
 from .head import EAGER, GAPING_FACE, TONGUE, open_mouth
 from .portraits import sunburst
 from .wardrobe import COSTUMES

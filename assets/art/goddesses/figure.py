@@ -5,51 +5,18 @@ from typing import NamedTuple
 
 from .. import footwear, svg
 from ..footwear.pen import SHADOW, sliver, stations
-from ..sprite import Point
 from ..svg import shade
+from .arms import HANGING, hand_and_prop, sleeve
 from .brush import GOLD, WHITE, band, between, both, folds, form, heading, limb, symmetric
 from .garments import HEMS
 from .head import head
 
-HEAD_Y, HEAD_SCALE = -518, 0.88
-SHOULDER = (114, -338)
+HEAD_Y, HEAD_SCALE = -510, 0.82
+WAIST = -110
 HIP = 46
 THIGH, SHIN = 300, 400
 BOOT_KNEE, BOOT_AXIS, BOOT_WIDTH = 735, -92, 0.62  # where the knee is in the footwear's picture, and its scale here
 TORSO = symmetric("M0 -398L36 -404Q70 -384 114 -372Q112 -330 110 -300C120 -240 78 -200 78 -130L80 -110L0 -110")
-
-# A hand hangs from its wrist with the thumb to the left. Each finger is a line.
-HANDS = {
-    "open": ("M20 44Q36 62 42 82", "M9 50Q18 76 19 100", "M-4 52Q-3 80 -5 106",
-             "M-16 48Q-23 74 -28 97", "M-16 20Q-38 30 -50 52"),
-    "fist": ("M21 44Q24 62 18 66", "M8 48Q10 68 5 73", "M-6 48Q-5 70 -9 74",
-             "M-19 44Q-20 64 -22 68", "M-18 18Q-38 36 -22 52"),
-    "point": ("M21 44Q24 60 18 63", "M9 48Q10 66 5 70", "M-4 48Q-3 68 -7 71",
-              "M-17 44Q-20 80 -20 112", "M-18 18Q-34 38 -14 54"),
-    "pinch": ("M20 42Q42 52 52 70", "M12 48Q32 66 34 88", "M2 50Q18 74 15 96",
-              "M-10 48Q2 78 -14 100", "M-17 20Q-40 56 -24 96"),
-}
-
-
-class Arm(NamedTuple):
-    """Given for the right of the picture, and mirrored for the left."""
-
-    elbow: Point
-    wrist: Point
-    hand: str
-    bend: float = 0
-    holds: bool = False
-
-
-ON_HIP = Arm((238, -214), (136, -122), "fist", 10)
-HANGING = Arm((178, -186), (214, -46), "open", -12)
-HOLDING = Arm((196, -196), (318, -262), "fist", 26, True)
-BRANDISHING = Arm((262, -286), (330, -410), "fist", 50, True)
-FANNING = Arm((226, -214), (178, -104), "fist", 40, True)
-WAVING = Arm((252, -262), (306, -396), "open", 6)
-CHEERING = Arm((262, -318), (270, -466), "fist", -14)
-POINTING = Arm((228, -222), (334, -124), "point", 12)
-DANGLING = Arm((212, -226), (246, -94), "pinch", 8)
 
 
 class Foot(NamedTuple):
@@ -59,31 +26,6 @@ class Foot(NamedTuple):
     y: float
     facing: int
     tilt: float = 0
-
-
-def hand(costume, arm):
-    colour = costume.glove or costume.look.line.skin
-    palm = "M-17 -8H17Q30 24 27 48Q0 60 -24 50Q-28 20 -17 -8Z"
-    fingers = "".join(svg.path(d, None, 19.5) + svg.path(d, None, 13.5, colour) for d in HANDS[arm.hand])
-    drawing = svg.path(palm, colour, 6) + fingers + svg.path(palm, colour) + folds("M16 0Q28 26 18 50", width=9)
-    turn = heading(arm.elbow, arm.wrist) + arm.bend
-    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand == "open" and abs(turn) > 90)
-
-
-def _sleeve(costume, arm):
-    return limb((SHOULDER, arm.elbow, between(arm.elbow, arm.wrist, 0.86)), (37, 31, 24), costume.sleeve)
-
-
-def _hand_and_prop(costume, arm):
-    cuff = form("M-32 0H32L27 34Q0 42 -27 34Z", costume.trim, depth=6)
-    turn = heading(arm.elbow, arm.wrist)
-    grip = math.radians(turn + arm.bend)
-    prop = svg.place(costume.prop, x=arm.wrist[0] - 48 * math.sin(grip), y=arm.wrist[1] + 48 * math.cos(grip), angle=5)
-    return (
-        (prop if arm.holds else "")
-        + hand(costume, arm)
-        + svg.place(svg.place(cuff, y=-32), x=arm.wrist[0], y=arm.wrist[1], angle=turn)
-    )
 
 
 def _knee(hip, heel, facing):
@@ -113,10 +55,10 @@ def _drape(side, knee):
     """One side of a skirt: the bulge of the hip, the point where it leaves the knee, and the corner of the hem."""
     turn = math.radians(heading((HIP * side, 0), knee))
     lifted = abs(math.sin(turn))
-    out = side * (128 - 50 * lifted)
+    out = side * (128 - 62 * lifted)
     over = knee[0] + out * math.cos(turn), knee[1] + out * math.sin(turn) - 60 * (1 - lifted)
-    corner = knee[0] + side * (150 - 52 * lifted), knee[1] + 34
-    bulge = side * 70 + over[0] * 0.42, -70 + min(over[1], 0) * 0.3
+    corner = knee[0] + side * (150 - 72 * lifted), knee[1] + 34
+    bulge = side * 70 + over[0] * 0.42, -70 + 10 * lifted
     turning = corner[0] - side * 8, over[1] + (corner[1] - over[1]) * 0.6 * (1 - lifted)
     return [f"{x:.0f} {y:.0f}" for x, y in (bulge, over, turning, corner)], corner
 
@@ -167,7 +109,7 @@ def bust(costume, arms=(HANGING, HANGING), nod=0, **expression):
     belt = form("M-88 -134Q0 -118 88 -134L94 -96Q0 -78 -94 -96Z", "#5a3a2c", depth=5)
     buckle = band("M-19 -124H19V-90H-19Z", GOLD, 6)
     sleeves, hands = (
-        svg.place(part(costume, arms[0]), mirror=True) + part(costume, arms[1]) for part in (_sleeve, _hand_and_prop)
+        svg.place(part(costume, arms[0]), mirror=True) + part(costume, arms[1]) for part in (sleeve, hand_and_prop)
     )
     face = head(costume.look, costume.mood, **expression) + costume.hat
     face = svg.place(face, y=HEAD_Y, angle=nod, scale=HEAD_SCALE)
@@ -179,10 +121,10 @@ def figure(costume, goddess, feet, arms, lean=0, wind=0, toward=-1):
     legs, knees = zip(*(_leg(goddess, (HIP * side, 0), foot) for side, foot in zip((-1, 1), feet)))
 
     def leaning(*parts):
-        return svg.group(*parts, transform=f"rotate({lean} 0 -110)")
+        return svg.group(*parts, transform=f"rotate({lean} 0 {WAIST})")
 
-    nod = 7 * toward
-    above = bust(costume, arms, nod, gaze=(4 * toward, 4), turn=7 * toward)
+    nod = 9 * toward - lean * 0.5
+    above = bust(costume, arms, nod, gaze=(5 * toward, 5), turn=11 * toward)
     return (
         leaning(cape(costume, wind), hair_behind(costume, nod))
         + "".join(legs)

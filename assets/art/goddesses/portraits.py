@@ -4,8 +4,9 @@ from .. import svg
 from ..cast import GODDESSES
 from ..footwear.pen import around
 from ..svg import light, mix, shade
+from .arms import HANGING, ON_HIP, Arm
 from .brush import GOLD, WHITE, band, oval
-from .figure import HANGING, HEAD_Y, ON_HIP, Arm, bust, cape, hair_behind, skirt
+from .figure import HEAD_Y, bust, cape, hair_behind, skirt
 from .wardrobe import CANDIDATES, COSTUMES
 
 FACE_GROUNDS = (
@@ -32,7 +33,7 @@ def _framed(d, *picture):
 
 def medallion(frame):
     costume = next(costume for costume, her in zip(COSTUMES, GODDESSES) if her.face == frame)
-    portrait = svg.place(hair_behind(costume), bust(costume, nod=-4, turn=4), y=7 - HEAD_Y * 0.5, scale=0.5)
+    portrait = svg.place(hair_behind(costume), bust(costume, nod=-4, turn=4), y=7 - HEAD_Y * 0.53, scale=0.53)
     return _framed(oval(0, 0, 84), sunburst(FACE_GROUNDS[frame], 110), portrait)
 
 

@@ -1,0 +1,101 @@
+"""Arms, hands and their poses, in the figure's units."""
+
+import math
+from typing import NamedTuple
+
+from .. import svg
+from ..footwear.pen import sliver
+from ..sprite import Point
+from ..svg import shade
+from .brush import between, form, heading, limb
+
+SHOULDER = (114, -338)
+
+# A hand hangs from its wrist with the thumb to the left: its outline, and the lines between its fingers.
+HANDS = {
+    "open": (
+        "M-17 -8C-19 8 -28 14 -36 28Q-44 42 -53 52C-56 60 -47 63 -41 57Q-30 49 -24 39Q-27 70 -28 96"
+        "C-28 106 -17 106 -15 97L-10 64L-9 106C-8 116 3 116 4 106L6 64L13 100C15 109 25 107 25 98L20 60L32 82"
+        "C36 90 45 86 42 77Q34 56 29 42C28 22 19 10 17 -8Z",
+        ("M-24 39Q-21 32 -16 28", "M-10 66L-9 54", "M6 66L5 54", "M20 62L17 52"),
+    ),
+    "fist": (
+        "M-17 -8C-20 8 -34 16 -36 34Q-38 50 -28 56Q-30 72 -17 71Q-10 80 -1 73Q8 79 14 70Q27 72 28 58"
+        "C34 34 20 12 17 -8Z",
+        ("M-28 56Q-16 48 -22 30", "M-15 72L-13 50", "M0 74L0 50", "M14 71L13 48"),
+    ),
+    "point": (
+        "M-17 -8C-20 8 -33 18 -35 36Q-36 50 -26 56L-26 108C-25 118 -14 118 -13 108L-9 68Q-2 77 4 68Q13 74 17 63"
+        "Q28 64 28 52C31 32 20 12 17 -8Z",
+        ("M-26 58Q-18 46 -23 30", "M-9 70L-8 50", "M4 69L4 50", "M17 64L16 48"),
+    ),
+    "pinch": (
+        "M-17 -8C-22 12 -38 30 -40 56Q-40 80 -30 98C-24 104 -17 98 -20 90Q-27 72 -22 56Q-12 46 -4 60Q0 78 -14 94"
+        "C-18 103 -9 108 -3 102Q8 92 12 76L14 98C16 106 26 105 26 96L26 68L36 86C41 93 49 88 46 80Q38 56 30 40"
+        "C26 22 19 10 17 -8Z",
+        ("M12 78Q13 64 9 52", "M26 70L21 50"),
+    ),
+}
+
+
+class Arm(NamedTuple):
+    """Given for the right of the picture, and mirrored for the left."""
+
+    elbow: Point
+    wrist: Point
+    hand: str
+    bend: float = 0
+    holds: bool = False
+    slant: float = 5  # of the thing held
+
+
+ON_HIP = Arm((238, -214), (136, -122), "fist", 10)
+HANGING = Arm((178, -186), (214, -46), "open", -12)
+HOLDING = Arm((196, -196), (318, -262), "fist", 26, True)
+BRANDISHING = Arm((262, -286), (330, -410), "fist", 50, True, 12)
+SHOULDERING = Arm((206, -196), (196, -318), "fist", 20, True, 26)
+FANNING = Arm((214, -214), (168, -330), "fist", 10, True, 24)
+WAVING = Arm((252, -262), (306, -396), "open", 6)
+SALUTING = Arm((262, -420), (166, -536), "open", -42)
+MUSING = Arm((150, -190), (72, -326), "point", 4)
+CHEERING = Arm((236, -440), (262, -584), "fist", -14)
+FLEXING = Arm((274, -330), (262, -470), "fist", -50)
+SWEEPING = Arm((232, -230), (366, -196), "open", -22)
+CASTING = Arm((262, -290), (396, -250), "point", 22)
+POINTING = Arm((228, -222), (334, -124), "point", 12)
+DANGLING = Arm((212, -226), (246, -94), "pinch", 8)
+
+
+def _turn(arm):
+    return heading(arm.elbow, arm.wrist) + arm.bend
+
+
+def _beyond_wrist(arm, distance):
+    turn = math.radians(_turn(arm))
+    return arm.wrist[0] - distance * math.sin(turn), arm.wrist[1] + distance * math.cos(turn)
+
+
+def fingertip(arm):
+    return _beyond_wrist(arm, 118)
+
+
+def hand(costume, arm):
+    colour = costume.glove or costume.look.line.skin
+    outline, lines = HANDS[arm.hand]
+    drawing = form(outline, colour, depth=4, outline=3) + "".join(sliver(d, 3, shade(colour, 0.7)) for d in lines)
+    turn = _turn(arm)
+    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand == "open" and abs(turn) > 90)
+
+
+def sleeve(costume, arm):
+    return limb((SHOULDER, arm.elbow, between(arm.elbow, arm.wrist, 0.86)), (36, 28, 21), costume.sleeve)
+
+
+def hand_and_prop(costume, arm):
+    cuff = form("M-29 0H29L23 34Q0 42 -23 34Z", costume.trim, depth=6)
+    x, y = _beyond_wrist(arm, 48)
+    return (
+        (svg.place(costume.prop, x=x, y=y, angle=arm.slant) if arm.holds else "")
+        + hand(costume, arm)
+        + svg.place(svg.place(cuff, y=-32), x=arm.wrist[0], y=arm.wrist[1], angle=heading(arm.elbow, arm.wrist))
+    )
