@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "menu/menu_player.hpp"
+
+namespace pockmire {
+namespace {
+
+struct MainMenuTest : testing::Test, MenuPlayer {
+    void open_with(EventNews vote, EventNews feeding) {
+        open_menu();
+        global().ewhosnext = vote;
+        global().voreevent = feeding;
+        come_back_from_a_run();
+    }
+};
+
+TEST_F(MainMenuTest, EachScreenOpensBlocksTheMenuAndLeadsBack) {
+    const std::pair<Vec2, std::string_view> screens[] = {
+        {kMainPlay.box.centre(), "HighScore:"},
+        {kMainInformation.box.centre(), "Game Information"},
+        {kStoreIcon, "Featured"},
+        {kSettingsIcon, "Settings"},
+        {kFeedingPanel, "Trick Or Treat"},
+    };
+    open_with(EventNews::Off, EventNews::On);
+    for (const auto& [item, title] : screens) {
+        SCOPED_TRACE(title);
+        click(item);
+        ASSERT_TRUE(sees(title));
+        EXPECT_FALSE(main_menu_is_live());
+        click("< Back");
+        EXPECT_FALSE(sees(title));
+        EXPECT_TRUE(main_menu_is_live());
+    }
+}
+
+TEST_F(MainMenuTest, ClosingAsksFirst) {
+    open_menu();
+    click(Vec2{954.5, 720});
+    click(Vec2{965.5, 720});
+    EXPECT_EQ(heard(Sound::menu_sel), 0) << "the gap between Store and Close is neither's";
+
+    click(kCloseIcon);
+    audio.played.clear();
+    click("Cancel");
+    EXPECT_EQ(heard(Sound::menu_back), 1);
+    EXPECT_EQ(heard(Sound::menu_sel), 0);
+    EXPECT_FALSE(game().ended());
+
+    click(kCloseIcon);
+    click("Close");
+    EXPECT_TRUE(game().ended());
+}
+
+TEST_F(MainMenuTest, EventPanelsAreLiveOnlyWhileTheirEventsRun) {
+    open_menu();
+    EXPECT_FALSE(sees(Sprite::vote_panel));
+    EXPECT_TRUE(sees("Coming Soon"));
+    EXPECT_TRUE(sees(Sprite::lock));
+    click(kVotePanel);
+    click(kFeedingPanel);
+    EXPECT_EQ(heard(Sound::menu_sel), 0);
+
+    open_with(EventNews::On, EventNews::On);
+    EXPECT_FALSE(sees(Sprite::lock));
+    click(kVotePanel);
+    EXPECT_TRUE(sees("Who's Next?"));
+}
+
+TEST_F(MainMenuTest, TheServerCanHideTheFeedingPanel) {
+    web.connected = true;
+    web.server = [](const std::string&) { return "ver=0.1&web=&url=&msg=0&hol=0&who=0&svo=0&tvo=0&"; };
+    open_menu();
+    EXPECT_TRUE(sees("Play"));
+    EXPECT_FALSE(sees(Sprite::feeding_panel));
+}
+
+TEST_F(MainMenuTest, TheSettingsAndTheStoreAlwaysOpenOnTheirFirstTab) {
+    open_menu();
+    for (const auto& [icon, tab] : {std::pair{kSettingsIcon, "Audio"}, {kStoreIcon, "Redeem"}}) {
+        click(icon);
+        const std::size_t first_tab = look().texts.size();
+        click(tab);
+        ASSERT_NE(look().texts.size(), first_tab);
+        click("< Back");
+        click(icon);
+        EXPECT_EQ(look().texts.size(), first_tab) << tab;
+        click("< Back");
+    }
+}
+
+}  // namespace
+}  // namespace pockmire
