@@ -9,6 +9,7 @@ namespace pockmire {
 void Driver::launch() {
     Web& used = other_web != nullptr ? *other_web : web;
     game_ = std::make_unique<Game>(Platform{canvas, audio, input, files, used, window, system});
+    game_ = std::make_unique<Game>(Platform{*screen, audio, input, files, web, window, system});
 }
 
 void Driver::write_save(const Setup& setup) {
@@ -50,6 +51,7 @@ void Driver::frames(int count) {
         game_->step();
         input.wheel = 0;
         input.typed.clear();
+        if (after_step) after_step();
     }
 }
 

@@ -16,6 +16,9 @@ public:
 
     Lang lang = Lang::English;  // of the player that write_save makes
     Web* other_web = nullptr;   // for the game to use in place of the fake one
+    /// For tools that put the game on a real screen: where its pictures are loaded, and what ends a frame.
+    Canvas* screen = &canvas;
+    std::function<void()> after_step;
 
     /// Starts the game, or starts it again, on whatever the disk holds.
     void launch();
