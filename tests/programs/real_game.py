@@ -17,6 +17,11 @@ def click(x, y):
     time.sleep(0.25)
 
 
+def clicks(*places):
+    """For `wait_for`: clicks these places in turn."""
+    return lambda: [click(*place) for place in places]
+
+
 def wait_for(what, holds, meanwhile=lambda: time.sleep(0.1), seconds=90):
     """Nothing here counts on the machine's speed: `meanwhile` is done again until it has had its effect."""
     deadline = time.monotonic() + seconds
@@ -56,7 +61,10 @@ class RealGame:
     def running(self):
         return self.launcher.poll() is None
 
-    def saved(self, section, key):
+    def number(self, section, key):
+        return float(self.text(section, key) or "nan")
+
+    def text(self, section, key):
         save = configparser.ConfigParser(interpolation=None)
         save.read(self.folder / "HALCYdat.ini")
         return save.get(section, key, fallback="").strip('"')

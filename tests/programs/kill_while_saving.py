@@ -1,0 +1,55 @@
+"""Kills the real game in the middle of a save, again and again: kill_while_saving.py BUILD_DIR [TIMES]
+
+Each time the file must be, byte for byte, the old one or the new one. Run it under xvfb-run.
+"""
+
+import collections
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from real_game import RealGame, wait_for, xdotool
+
+
+def save_once(build, folder, kill_after):
+    """Has the game save by leaving full screen. Kills it `kill_after` seconds into that, or after it."""
+    game = subprocess.Popen([Path(build).resolve() / "pockmire"], cwd=folder, env=os.environ | {"SDL_AUDIODRIVER": "dummy"})
+    save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
+    wait_for("the window", RealGame.window)
+    time.sleep(0.3)
+    before = save.stat().st_mtime_ns
+    keys = threading.Thread(target=xdotool, args=("windowfocus", RealGame.window(), "key", "alt+Return"))
+    keys.start()
+    wait_for("a save", lambda: draft.exists() or save.stat().st_mtime_ns != before, lambda: None)
+    time.sleep(kill_after)
+    game.send_signal(signal.SIGKILL)
+    game.wait()
+    keys.join()
+    wait_for("the window to close", lambda: not RealGame.window())
+    draft.unlink(missing_ok=True)
+    return save.read_bytes()
+
+
+def main(build, times="200"):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        old = save_once(build, folder, 0.5)
+        new = save_once(build, folder, 0.5)
+        assert old != new
+        outcomes = collections.Counter()
+        for _ in range(int(times)):
+            (folder / "HALCYdat.ini").write_bytes(old)
+            found = save_once(build, folder, random.uniform(0, 0.002))
+            outcomes[{old: "old", new: "new"}.get(found, "damaged")] += 1
+    print(f"{outcomes['old']} old files, {outcomes['new']} new, {outcomes['damaged']} damaged")
+    return outcomes["damaged"] > 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
