@@ -1,4 +1,4 @@
-// Walks through the game's screens in the real window and prints what each costs: see docs/performance.md.
+// Walks through the game's screens in the real window and prints what each costs.
 
 #include <fmt/format.h>
 
