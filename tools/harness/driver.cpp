@@ -8,8 +8,7 @@ namespace pockmire {
 
 void Driver::launch() {
     Web& used = other_web != nullptr ? *other_web : web;
-    game_ = std::make_unique<Game>(Platform{canvas, audio, input, files, used, window, system});
-    game_ = std::make_unique<Game>(Platform{*screen, audio, input, files, web, window, system});
+    game_ = std::make_unique<Game>(Platform{*screen, audio, input, files, used, window, system});
 }
 
 void Driver::write_save(const Setup& setup) {
