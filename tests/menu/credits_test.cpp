@@ -41,7 +41,7 @@ TEST_F(CreditsTest, OnlyANewPressInsideAClosedChestOpensIt) {
 
     const SeenChest chest = next_chest();
     click(chest.at + Vec2{74, 54});
-    EXPECT_TRUE(sees("+" + std::to_string(chest.value)));
+    EXPECT_TRUE(sees(std::string("+").append(std::to_string(chest.value))));
     click(chest.at);
     EXPECT_EQ(heard(Sound::Item), 1);
     frames(50);
