@@ -86,14 +86,19 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
-    // A window that opens in full screen takes the display's size first: it then never shows small,
-    // and fills the display even where no window manager sees to that.
-    if (on && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) {
+    if (on == fullscreen()) return;
+    // The window takes the display's size itself and gets its own size back afterwards: a window
+    // manager would see to both, but without one the window would keep its size while the game
+    // drew for the whole display. A window that opens in full screen comes back at the first size.
+    if (on) {
+        const bool hidden = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0;
+        PixelSize size;
+        SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+        windowed_size_ = hidden ? first_size() : size;
         resize(display_size());
-        opened_full_ = true;
     }
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!on && std::exchange(opened_full_, false)) resize(first_size());
+    if (!on && windowed_size_) resize(*std::exchange(windowed_size_, std::nullopt));
 }
 
 void SdlWindow::resize(PixelSize size) {
