@@ -539,6 +539,7 @@ TEST_F(Purchase, RandomPressesNeverPartMoneyFromGoods) {
     for (const double x : {410, 730, 1050, 1370, 1690}) {
         for (const double y : {447, 790, 985}) targets.push_back({x, y});
     }
+    for (const double y : {235, 371, 643, 916}) targets.push_back({1690, y});  // more rows of upgrades
     Random random(6);
     int purchases = 0;
     for (int visit = 0; visit < 28; ++visit) {

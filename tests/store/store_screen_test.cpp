@@ -131,6 +131,39 @@ TEST_F(StoreScreen, ACodeIsCutThenCleanedAndForgottenWithItsTab) {
     EXPECT_TRUE(driver.sees("Enter code here..."));
 }
 
+TEST(StoreFrame, OnlyTheTabsWithAThirdRowOrTheUpgradesScroll) {
+    using enum StoreTab;
+    const struct {
+        StoreTab tab;
+        std::string_view first;  // in every holiday
+        double everyday;
+        double holiday;
+    } tabs[] = {
+        {Featured, "Coming", 0, 148}, {Upgrades, "Stamina", 768, 768}, {Goddesses, "Elf A", 0, 148},
+        {Skins, "Guard A", 0, 148},   {Suppliers, "Traveler A", 0, 0}, {Stages, "Kingdom", 0, 0},
+        {Exchanges, "Coming", 0, 0},  {Redeem, "Redeem Code", 0, 0},
+    };
+    for (const Holiday holiday : {Holiday::None, Holiday::Summer, Holiday::Halloween}) {
+        Driver driver;
+        const Shopper shopper{driver};
+        shopper.open_store(holiday);
+        const auto y_of = [&](std::string_view text) {
+            const auto& texts = driver.look().texts;
+            const auto found = std::ranges::find(texts, text, &FakeCanvas::DrawnText::text);
+            return found == texts.end() ? 0.0 : found->at.y;
+        };
+        for (const auto& [tab, first, everyday, during] : tabs) {
+            SCOPED_TRACE(testing::Message()
+                         << tab_name(tab).english << " in holiday " << static_cast<int>(holiday));
+            shopper.choose(tab);
+            const double top = y_of(first);
+            ASSERT_NE(top, 0);
+            shopper.scroll_to_end();
+            EXPECT_DOUBLE_EQ(top - y_of(first), holiday == Holiday::None ? everyday : during);
+        }
+    }
+}
+
 TEST(StoreFrame, TheJapaneseFeaturedTabSaysRecommended) {
     Driver driver;
     driver.lang = Lang::Japanese;
