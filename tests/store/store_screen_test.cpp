@@ -164,6 +164,27 @@ TEST(StoreFrame, OnlyTheTabsWithAThirdRowOrTheUpgradesScroll) {
     }
 }
 
+TEST(StoreFrame, TheSeeThroughListStandsLowerButIsHitWhereTheOpaqueOneIs) {
+    for (const bool transparent : {true, false}) {
+        SCOPED_TRACE(transparent ? "see-through" : "opaque");
+        Driver driver;
+        Shopper{driver}.open_store(Holiday::None, [&](GlobalState& global) {
+            global.settings.transp_wins = transparent;
+            global.progress.money = 500;
+        });
+        const auto& shapes = driver.look().shapes;
+        const double top = transparent ? 177 : 175;
+        EXPECT_TRUE(std::ranges::any_of(shapes, [&](const FakeCanvas::DrawnShape& shape) {
+            return shape.bounds.left == 575 && shape.bounds.top == top && shape.bounds.right == 885;
+        })) << "the ground of the second card";
+        for (const auto& [y, hit] : {std::pair{406.0, false}, {407.0, true}, {487.0, true}, {488.0, false}}) {
+            driver.click(Vec2{700, y});
+            EXPECT_EQ(driver.sees("Are you sure you want"), hit) << y;
+            if (hit) driver.click("Cancel");
+        }
+    }
+}
+
 TEST(StoreFrame, TheJapaneseFeaturedTabSaysRecommended) {
     Driver driver;
     driver.lang = Lang::Japanese;
