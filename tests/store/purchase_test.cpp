@@ -515,6 +515,17 @@ TEST_F(Purchase, TheStepperStopsAtTheCapAndAtTheBalance) {
     EXPECT_TRUE(driver.sees("1200"));
     driver.click(Shopper::kMore);
     EXPECT_EQ(quantity(driver), "x1");
+    driver.click("Cancel");
+
+    // Chests that the wallet could not hold would be paid for and lost.
+    driver.global().progress.money = kMaxAmount - 25;
+    driver.global().progress.evsummermoney = 10;
+    shopper.ask_for("Chests");
+    driver.click(Shopper::kFewer);
+    EXPECT_EQ(quantity(driver), "x20");
+    shopper.confirm();
+    EXPECT_EQ(driver.saved().money, kMaxAmount - 5);
+    EXPECT_EQ(driver.saved().evsummermoney, 8);
 }
 
 /// Everything that the player has, at the prices of the tabs, in chests and in coins.
