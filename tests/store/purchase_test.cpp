@@ -13,6 +13,22 @@ void rich(GlobalState& global) {
     global.progress.money = global.progress.evsummermoney = global.progress.evhalloweenmoney = kFortune;
 }
 
+/// Whether some text on the screen reads exactly so.
+bool shows(Driver& driver, std::string_view text) {
+    const auto& texts = driver.look().texts;
+    return std::ranges::find(texts, text, &FakeCanvas::DrawnText::text) != texts.end();
+}
+
+/// From the main menu: turns the play set-up's chooser on until it shows `name`, and plays.
+Run& play_with(Driver& driver, Vec2 next, std::string_view name) {
+    driver.click("Play");
+    for (int press = 0; press < 20 && !shows(driver, name); ++press) driver.click(next);
+    EXPECT_TRUE(shows(driver, name));
+    driver.click("Play");
+    play_until(driver, [&] { return driver.room<Control>() != nullptr && run_of(driver).runner.landed(); });
+    return run_of(driver);
+}
+
 class Purchase : public testing::Test {
 protected:
     /// Buys one of that card at that price, and checks that the save holds `expected` less the price.
@@ -118,6 +134,12 @@ TEST_F(Purchase, UpgradesClimbTheirPricesToTheTop) {
         EXPECT_FALSE(offers(name)) << name;
     }
     EXPECT_TRUE(driver.sees("Maximum"));
+
+    driver.click("< Back");
+    const RunStats& stats = play_with(driver, {500, 597}, "Guard A").setup.stats;
+    EXPECT_EQ(
+        std::tuple(stats.maxstam, stats.stvel, stats.carriagelv, stats.powerupsluck, stats.playerrecovery),
+        std::tuple(6, 12, 3, 4, 5));
 }
 
 TEST_F(Purchase, EachConsumableFillsItsOwnStockUpToItsCap) {
@@ -236,22 +258,6 @@ TEST_F(Purchase, WhatWasBoughtCountsInTheNextRun) {
     EXPECT_TRUE(run.decoy);
     get_crushed(driver);
     await(driver, DeathPhase::ReviveOffer);
-}
-
-/// Whether some text on the screen reads exactly so.
-bool shows(Driver& driver, std::string_view text) {
-    const auto& texts = driver.look().texts;
-    return std::ranges::find(texts, text, &FakeCanvas::DrawnText::text) != texts.end();
-}
-
-/// From the main menu: turns the play set-up's chooser on until it shows `name`, and plays.
-Run& play_with(Driver& driver, Vec2 next, std::string_view name) {
-    driver.click("Play");
-    for (int press = 0; press < 20 && !shows(driver, name); ++press) driver.click(next);
-    EXPECT_TRUE(shows(driver, name));
-    driver.click("Play");
-    play_until(driver, [&] { return driver.room<Control>() != nullptr && run_of(driver).runner.landed(); });
-    return run_of(driver);
 }
 
 TEST_F(Purchase, EachItemBoughtOutlivesARestartAndRunsWithThePlayer) {
