@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "harness/shopper.hpp"
 
 namespace pockmire {
@@ -61,6 +63,23 @@ TEST_F(Feeding, AMealWaitsForTheWindowThenKeepsItsTimeline) {
             EXPECT_EQ((frame - heard[breath].front()) % 42, 0);
         }
     }
+}
+
+TEST_F(Feeding, ALowerLandingPutsOffEveryLaterEventAlike) {
+    open(1000, {});
+    std::set<int> delays;
+    for (int meal = 0; meal < 12; ++meal) {
+        order(meal % 2 == 0 ? "Treat" : "Trick");
+        auto heard = listen();
+        ASSERT_EQ(heard[Sound::Gulp].size(), 1U);
+        const int delay = heard[Sound::Gulp].front() - 116;
+        delays.insert(delay);
+        EXPECT_EQ(heard[Sound::Fall], std::vector{1});
+        EXPECT_THAT(heard[Sound::Tongue], ElementsAre(56 + delay, 226 + delay));
+        EXPECT_THAT(heard[Sound::Sticky], ElementsAre(65 + delay, 75 + delay, 85 + delay, 95 + delay,
+                                                      105 + delay, 115 + delay, 146 + delay));
+    }
+    EXPECT_THAT(delays, ElementsAre(0, 3, 5));
 }
 
 TEST_F(Feeding, TheSwallowMovesTheMeterByHerTasteAndSavesItWithThePayment) {

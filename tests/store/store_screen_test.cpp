@@ -131,6 +131,60 @@ TEST_F(StoreScreen, ACodeIsCutThenCleanedAndForgottenWithItsTab) {
     EXPECT_TRUE(driver.sees("Enter code here..."));
 }
 
+TEST(StoreFrame, OnlyTheTabsWithAThirdRowOrTheUpgradesScroll) {
+    using enum StoreTab;
+    const struct {
+        StoreTab tab;
+        std::string_view first;  // in every holiday
+        double everyday;
+        double holiday;
+    } tabs[] = {
+        {Featured, "Coming", 0, 148}, {Upgrades, "Stamina", 768, 768}, {Goddesses, "Elf A", 0, 148},
+        {Skins, "Guard A", 0, 148},   {Suppliers, "Traveler A", 0, 0}, {Stages, "Kingdom", 0, 0},
+        {Exchanges, "Coming", 0, 0},  {Redeem, "Redeem Code", 0, 0},
+    };
+    for (const Holiday holiday : {Holiday::None, Holiday::Summer, Holiday::Halloween}) {
+        Driver driver;
+        const Shopper shopper{driver};
+        shopper.open_store(holiday);
+        const auto y_of = [&](std::string_view text) {
+            const auto& texts = driver.look().texts;
+            const auto found = std::ranges::find(texts, text, &FakeCanvas::DrawnText::text);
+            return found == texts.end() ? 0.0 : found->at.y;
+        };
+        for (const auto& [tab, first, everyday, during] : tabs) {
+            SCOPED_TRACE(testing::Message()
+                         << tab_name(tab).english << " in holiday " << static_cast<int>(holiday));
+            shopper.choose(tab);
+            const double top = y_of(first);
+            ASSERT_NE(top, 0);
+            shopper.scroll_to_end();
+            EXPECT_DOUBLE_EQ(top - y_of(first), holiday == Holiday::None ? everyday : during);
+        }
+    }
+}
+
+TEST(StoreFrame, TheSeeThroughListStandsLowerButIsHitWhereTheOpaqueOneIs) {
+    for (const bool transparent : {true, false}) {
+        SCOPED_TRACE(transparent ? "see-through" : "opaque");
+        Driver driver;
+        Shopper{driver}.open_store(Holiday::None, [&](GlobalState& global) {
+            global.settings.transp_wins = transparent;
+            global.progress.money = 500;
+        });
+        const auto& shapes = driver.look().shapes;
+        const double top = transparent ? 177 : 175;
+        EXPECT_TRUE(std::ranges::any_of(shapes, [&](const FakeCanvas::DrawnShape& shape) {
+            return shape.bounds.left == 575 && shape.bounds.top == top && shape.bounds.right == 885;
+        })) << "the ground of the second card";
+        for (const auto& [y, hit] : {std::pair{406.0, false}, {407.0, true}, {487.0, true}, {488.0, false}}) {
+            driver.click(Vec2{700, y});
+            EXPECT_EQ(driver.sees("Are you sure you want"), hit) << y;
+            if (hit) driver.click("Cancel");
+        }
+    }
+}
+
 TEST(StoreFrame, TheJapaneseFeaturedTabSaysRecommended) {
     Driver driver;
     driver.lang = Lang::Japanese;
