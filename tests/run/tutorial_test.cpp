@@ -80,12 +80,18 @@ TEST_F(Tutorial, TheSecondLastLessonsFollowEachOtherAndTheLastFinishesForGood) {
     accept();
     EXPECT_EQ(run().tutorial.step(), FetchPowerUp);
     EXPECT_NE(gti(), 0);
+    // The shield that the pupil picks up waits for the end of the tutorial to run down.
+    reach(FarewellLesson);
+    frames(600);
+    EXPECT_TRUE(run().powers.powershield.running());
     reach(Over);
     EXPECT_EQ(gti(), 0);
     EXPECT_EQ(global().settings.tutorial, pockmire::Tutorial::Finished);
     EXPECT_LE(run().goddess.playertrapt, 1);  // counts from 0 again, from the frame of the Accept
     // An ordinary run from here on, but with the tutorial's stats: she lifts from her rest and walks on.
     play_until(*this, [&] { return run().goddess.eact == GoddessAction::Lift; });
+    frames(500);
+    EXPECT_FALSE(run().powers.powershield.running());
 }
 
 TEST_F(Tutorial, ACrushInTheDemonstrationEndsTheRunWithoutAnOffer) {
