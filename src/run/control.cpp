@@ -31,6 +31,8 @@ void Control::step() {
         animate(run_);
         scenery_.drift();
     }
+    // The arrow is drawn in the pause too, and bobs on there.
+    if (tutorial_arrow(run_)) run_.tutorial.bob_arrow();
     if (touch_controls_live()) {
         touch_.step(context_.platform.input, context_.global.settings.mobile_movement, run_.runner.landed());
     } else {

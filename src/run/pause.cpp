@@ -11,8 +11,8 @@ constexpr int kFadeFrames = 5;
 constexpr Text kTitle{"Pause", "Pausa", "一時停止"};
 constexpr Button kResumeButton{{710, 467.5, 1080, 627.5}, {"Resume", "Reanudar", "再開"}, 0.7};
 constexpr IconButton kInfoButton{{1090, 467.5, 1210, 627.5}, Icon::Information, 0.2};
-constexpr IconButton kSettingsButton{{710, 637.5, 955, 797.5}, Icon::Settings, 0.25};
-constexpr IconButton kLeaveButton{{965, 637.5, 1210, 797.5}, Icon::Close, 0.2};
+constexpr IconButton kSettingsButton{{710, 637.5, 955, 797.5}, Icon::Settings, 0.25, 2};
+constexpr IconButton kLeaveButton{{965, 637.5, 1210, 797.5}, Icon::Close, 0.2, 2};
 // These two keep a wider gap, so that a press meant for the settings doesn't ask to leave.
 constexpr HitArea kSettingsArea{kSettingsButton.box, {709, 636.5, 954, 798.5}};
 constexpr HitArea kLeaveArea{kLeaveButton.box, {966, 636.5, 1211, 798.5}};

@@ -41,7 +41,6 @@ void animate(Run& run) {
     if (run.supplier.carriage && !in_dialog && run.tutorial.carriage_moves())
         run.supplier.carriage->animate();
     run.effects.animate();
-    if (tutorial_arrow(run)) run.tutorial.bob_arrow();
 }
 
 void leave_run(const Run& run, Context& context, RoomId room) {

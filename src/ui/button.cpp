@@ -26,7 +26,7 @@ void draw_button(const Painter& painter, const Button& button, const PressReleas
 void draw_button(Canvas& canvas, const IconButton& button, const PressReleaseInput& input,
                  const ButtonLook& look) {
     draw_button_box(canvas, button.box, look);
-    canvas.sprite(Sprite::icons, button.box.centre(),
+    canvas.sprite(Sprite::icons, button.box.centre() - Vec2{0, button.icon_raise},
                   {.frame = static_cast<int>(button.icon),
                    .scale = button.scale,
                    .alpha = look.label_alpha * look.alpha});

@@ -18,6 +18,7 @@ struct IconButton {
     Box box;
     Icon icon;
     double scale;
+    double icon_raise = 0;  // the icon stands this much above the box's centre
 };
 
 struct ButtonLook {

@@ -89,7 +89,15 @@ const Scene kAction("run-action", [](Driver& driver, const Shoot& shoot) {
     get_crushed(driver);
     driver.frames(11);
     shoot("run-action-stomp");
-    play_until(driver, [&] { return !run_of(driver).effects.dusts.empty(); });
+    // A runner who is alive to see it, kept out of the heel's way.
+    start_at_tier(driver, 0, veteran(2, 5));
+    play_until(driver, [&] {
+        Run& sliding = run_of(driver);
+        const double foot = sliding.goddess.foot.at.x;
+        if (sliding.goddess.eact == GoddessAction::Stomp)
+            sliding.runner.at.x = foot + (foot < 1500 ? 400 : -400);
+        return !sliding.effects.dusts.empty();
+    });
     driver.frames(5);
     shoot("run-action-slide");
 });
