@@ -3,13 +3,18 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from typing import NamedTuple
 
+import numpy
+
 import effects
 import music
 import voices
+import voicing
 from studio import HERE, RATE, channels_of, decibels, loudness, peak, power, read, rows
 
 VOICE_MARGIN = 4  # dB by which the softest voice must pass the loudest music.
 SMALL_SPEAKER = "highpass 300 highpass 300"
+MOST_BYTES = 20_000_000
+THUD = "SoftThud"  # A clip in a picture: it must be soft and low.
 
 
 class Reading(NamedTuple):
@@ -42,6 +47,12 @@ def has_step_at_seam(samples):
     return max(steps[span - 2:span]) > max(steps[:span - 2] + steps[span:])
 
 
+def centroid(samples):
+    """The frequency at the centre of a sound's power, in Hz."""
+    spectrum = numpy.abs(numpy.fft.rfft(samples)) ** 2
+    return float((spectrum * numpy.fft.rfftfreq(len(samples), 1 / RATE)).sum() / spectrum.sum())
+
+
 def take_reading(sound):
     family, name = sound.split("/")
     path = HERE / "ogg" / f"{sound}.ogg"
@@ -56,6 +67,11 @@ def take_reading(sound):
     elif family == "effects":
         gain, wanted = effects.RECIPES[name].getfloat("gain", 1), effects.RECIPES[name].getfloat("loudness")
         checks["is lost on a small speaker"] = loudness(path, SMALL_SPEAKER) < level - 9
+        if name == THUD:
+            mono = read(path, "channels 1")
+            onset = max(range(len(mono)), key=lambda at: abs(mono[at])) / RATE
+            checks[f"is no soft thud: its power centres on {centroid(mono):.0f} Hz"] = centroid(mono) > 300
+            checks[f"is no soft thud: it peaks after {onset * 1000:.0f} ms"] = onset < 0.01
     else:
         gain, wanted = voices.divider(name), voices.LOUDNESS
         checks["is over 3 s"] = seconds > 3
@@ -81,6 +97,15 @@ def faults(readings):
         yield "a voice is buried in the music"
     if total > 1:
         yield "music, a stomp and a voice can clip together"
+    size = sum(path.stat().st_size for path in (HERE / "ogg").rglob("*.ogg"))
+    print(f"The Ogg files take {size / 1e6:.1f} MB.")
+    if size > MOST_BYTES:
+        yield f"the Ogg files pass {MOST_BYTES / 1e6:.0f} MB"
+    found = voicing.manners()
+    for speaker, manner in found.items():
+        print(f"{speaker:8} pitch {manner.pitch:3.0f} Hz, {manner.pace:.2f} syllables a second, "
+              f"room rings {manner.tail * 1000:3.0f} ms")
+    yield from voicing.faults(found)
 
 
 if __name__ == "__main__":
