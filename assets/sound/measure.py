@@ -1,4 +1,5 @@
 """Checks ogg/ as the game plays it: levels, headroom, duplicates, loop seams and the scores' harmony."""
+import itertools
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from typing import NamedTuple
@@ -15,6 +16,7 @@ VOICE_MARGIN = 4  # dB by which the softest voice must pass the loudest music.
 SMALL_SPEAKER = "highpass 300 highpass 300"
 MOST_BYTES = 20_000_000
 THUD = "SoftThud"  # A clip in a picture: it must be soft and low.
+LIKENESS = 0.8  # Correlation at which two effects or lines are nearly the same sound.
 
 
 class Reading(NamedTuple):
@@ -53,6 +55,23 @@ def centroid(samples):
     return float((spectrum * numpy.fft.rfftfreq(len(samples), 1 / RATE)).sum() / spectrum.sum())
 
 
+def likeness(first, second):
+    """The greatest correlation of two sounds at any offset, as a share of what a copy would give."""
+    size = 1 << (len(first) + len(second)).bit_length()
+    spectra = numpy.fft.rfft(first, size) * numpy.conj(numpy.fft.rfft(second, size))
+    return float(numpy.max(numpy.abs(numpy.fft.irfft(spectra, size))) /
+                 numpy.sqrt(numpy.dot(first, first) * numpy.dot(second, second)))
+
+
+def look_alikes(sounds):
+    """Pairs of effects and lines that are nearly the same, and the likeness of the closest pair."""
+    heard = {sound: numpy.array(read(HERE / "ogg" / f"{sound}.ogg", "channels 1 rate 8k"), numpy.float64)
+             for sound in sounds if not sound.startswith("music/")}
+    pairs = [(likeness(heard[first], heard[second]), first, second)
+             for first, second in itertools.combinations(heard, 2)]
+    return [pair for pair in pairs if pair[0] > LIKENESS], max(pairs)
+
+
 def take_reading(sound):
     family, name = sound.split("/")
     path = HERE / "ogg" / f"{sound}.ogg"
@@ -88,6 +107,9 @@ def faults(readings):
         yield from reading.faults
     if len({reading.fingerprint for reading in readings}) < len(readings):
         yield "two sounds are the same"
+    alike, closest = look_alikes(f"{reading.family}/{reading.name}" for reading in readings)
+    print(f"The two effects or lines most alike are {closest[1]} and {closest[2]}, at {closest[0]:.2f}.")
+    yield from (f"{first} and {second} are nearly the same" for _, first, second in alike)
     tracks, lines = ([r for r in readings if r.family == family] for family in ("music", "voices"))
     stomp = next(r for r in readings if r.name == "Stomp")
     margin = min(r.loudness for r in lines) - max(r.loudness for r in tracks)
