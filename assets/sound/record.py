@@ -72,12 +72,14 @@ def decoded(path, rate=SEEK_RATE, channels=1, data=None):
 def without(stereo, sound, seconds, block):
     """Takes away a sound that the game started at about this time, and gives the gain it played at.
     The mixer plays a file as it is, times a volume in 128ths, so what it played can be matched to the
-    sample. The gain is measured over each block: a track may stop, or stop and start again."""
+    sample. The gain is measured over each block, or over the whole sound without one: a track may
+    stop, or stop and start again."""
     rough = max(round(seconds * RATE), 10)
     size = min(len(sound), 2 * RATE)
     start = max(range(rough - 10, rough + 11), key=lambda at: numpy.sum(stereo[at:at + size] * sound[:size]))
     played = numpy.zeros_like(stereo)
     played[start:start + len(sound)] = sound[:len(stereo) - start]
+    block = block or len(sound)
     gains, gain = [], 0.0
     for at in range(start, min(start + len(sound), len(stereo)), block):
         heard, sent = stereo[at:at + block], played[at:at + block]
@@ -150,7 +152,7 @@ def report(raw, out):
                 energy = numpy.concatenate([[0], numpy.cumsum(search ** 2)])
             found, best[sound] = matches(search, energy, template[:MUSIC_TEMPLATE * SEEK_RATE] if music else template,
                                          least)
-            take(sound, found, BLOCK if music else len(template) * RATE, tile=music)
+            take(sound, found, BLOCK if music else None, tile=music)
             search = search if not found else None
     for sound, times in heard.items():
         times.sort()
