@@ -1,15 +1,22 @@
 """Checks ogg/ as the game plays it: levels, headroom, duplicates, loop seams and the scores' harmony."""
+import itertools
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from typing import NamedTuple
 
+import numpy
+
 import effects
 import music
 import voices
+import voicing
 from studio import HERE, RATE, channels_of, decibels, loudness, peak, power, read, rows
 
 VOICE_MARGIN = 4  # dB by which the softest voice must pass the loudest music.
 SMALL_SPEAKER = "highpass 300 highpass 300"
+MOST_BYTES = 20_000_000
+THUD = "SoftThud"  # A clip in a picture: it must be soft and low.
+LIKENESS = 0.8  # Correlation at which two effects or lines are nearly the same sound.
 
 
 class Reading(NamedTuple):
@@ -42,6 +49,29 @@ def has_step_at_seam(samples):
     return max(steps[span - 2:span]) > max(steps[:span - 2] + steps[span:])
 
 
+def centroid(samples):
+    """The frequency at the centre of a sound's power, in Hz."""
+    spectrum = numpy.abs(numpy.fft.rfft(samples)) ** 2
+    return float((spectrum * numpy.fft.rfftfreq(len(samples), 1 / RATE)).sum() / spectrum.sum())
+
+
+def likeness(first, second):
+    """The greatest correlation of two sounds at any offset, as a share of what a copy would give."""
+    size = 1 << (len(first) + len(second)).bit_length()
+    spectra = numpy.fft.rfft(first, size) * numpy.conj(numpy.fft.rfft(second, size))
+    return float(numpy.max(numpy.abs(numpy.fft.irfft(spectra, size))) /
+                 numpy.sqrt(numpy.dot(first, first) * numpy.dot(second, second)))
+
+
+def look_alikes(sounds):
+    """Pairs of effects and lines that are nearly the same, and the likeness of the closest pair."""
+    heard = {sound: numpy.array(read(HERE / "ogg" / f"{sound}.ogg", "channels 1 rate 8k"), numpy.float64)
+             for sound in sounds if not sound.startswith("music/")}
+    pairs = [(likeness(heard[first], heard[second]), first, second)
+             for first, second in itertools.combinations(heard, 2)]
+    return [pair for pair in pairs if pair[0] > LIKENESS], max(pairs)
+
+
 def take_reading(sound):
     family, name = sound.split("/")
     path = HERE / "ogg" / f"{sound}.ogg"
@@ -56,6 +86,11 @@ def take_reading(sound):
     elif family == "effects":
         gain, wanted = effects.RECIPES[name].getfloat("gain", 1), effects.RECIPES[name].getfloat("loudness")
         checks["is lost on a small speaker"] = loudness(path, SMALL_SPEAKER) < level - 9
+        if name == THUD:
+            mono = read(path, "channels 1")
+            onset = max(range(len(mono)), key=lambda at: abs(mono[at])) / RATE
+            checks[f"is no soft thud: its power centres on {centroid(mono):.0f} Hz"] = centroid(mono) > 300
+            checks[f"is no soft thud: it peaks after {onset * 1000:.0f} ms"] = onset < 0.01
     else:
         gain, wanted = voices.divider(name), voices.LOUDNESS
         checks["is over 3 s"] = seconds > 3
@@ -72,6 +107,9 @@ def faults(readings):
         yield from reading.faults
     if len({reading.fingerprint for reading in readings}) < len(readings):
         yield "two sounds are the same"
+    alike, closest = look_alikes(f"{reading.family}/{reading.name}" for reading in readings)
+    print(f"The two effects or lines most alike are {closest[1]} and {closest[2]}, at {closest[0]:.2f}.")
+    yield from (f"{first} and {second} are nearly the same" for _, first, second in alike)
     tracks, lines = ([r for r in readings if r.family == family] for family in ("music", "voices"))
     stomp = next(r for r in readings if r.name == "Stomp")
     margin = min(r.loudness for r in lines) - max(r.loudness for r in tracks)
@@ -81,6 +119,15 @@ def faults(readings):
         yield "a voice is buried in the music"
     if total > 1:
         yield "music, a stomp and a voice can clip together"
+    size = sum(path.stat().st_size for path in (HERE / "ogg").rglob("*.ogg"))
+    print(f"The Ogg files take {size / 1e6:.1f} MB.")
+    if size > MOST_BYTES:
+        yield f"the Ogg files pass {MOST_BYTES / 1e6:.0f} MB"
+    found = voicing.manners()
+    for speaker, manner in found.items():
+        print(f"{speaker:8} pitch {manner.pitch:3.0f} Hz, {manner.pace:.2f} syllables a second, "
+              f"room rings {manner.tail * 1000:3.0f} ms")
+    yield from voicing.faults(found)
 
 
 if __name__ == "__main__":

@@ -25,17 +25,17 @@ class Speaker(NamedTuple):
     room: str
 
 
-ELF = Speaker(215, 0.9, 1.02, 1, 0.05, 0.1, "echo 1 1 130 0.12 reverb 35 60 60 100 10 -6")
+ELF = Speaker(215, 0.9, 1.02, 0.9, 0.05, 0.1, "echo 1 1 130 0.12 reverb 35 60 60 100 10 -6")
 SPEAKERS = {
-    # A gleeful witch, quick and sing-song, close by.
-    "Yembiko": Speaker(222, 0.95, 1.05, 1.05, 0.03, 0.25, "reverb 25 50 35 100 0 -6"),
+    # A gleeful witch, quick and sing-song, in her cottage.
+    "Yembiko": Speaker(222, 0.95, 1.05, 0.94, 0.03, 0.25, "reverb 30 50 40 100 0 -6"),
     # A sorceress, deep and slow, in a great hall.
-    "ZEFA": Speaker(148, 0.85, 0.9, 1.12, 0.08, 0.15,
+    "ZEFA": Speaker(148, 0.85, 0.9, 1.16, 0.08, 0.15,
                     "chorus 1 1 24 0.2 0.4 1.5 -s echo 1 1 210 0.13 reverb 52 50 100 100 35 -6"),
     # A bored noble, drawling through her nose in a drawing room.
-    "Oressa": Speaker(188, 1, 0.99, 1.12, 0.04, 0.05, "equalizer 1300 2q 4 reverb 42 30 50 100 12 -7"),
+    "Oressa": Speaker(188, 1, 0.99, 1.22, 0.04, 0.05, "equalizer 1300 2q 4 reverb 47 30 55 100 12 -7"),
     # A warrior, barking in the open.
-    "Rhosa": Speaker(165, 0.9, 0.93, 1, 0.1, 0, "equalizer 1800 1q 4 echo 1 1 90 0.12"),
+    "Rhosa": Speaker(145, 0.9, 0.93, 1, 0.1, 0, "equalizer 1800 1q 4 echo 1 1 35 0.1"),
     # A ranger-queen, light and clear, among trees. The nameless laugh is hers.
     "Elf": ELF,
     "Laugh": ELF,

@@ -17,11 +17,6 @@ int volume(double gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
-/// Voice lines are many and rarely repeat, so unlike effects they don't stay in memory.
-bool is_voice(Sound sound) {
-    return sound_info(sound).file.starts_with("voices/");
-}
-
 }  // namespace
 
 SdlAudio::SdlAudio(const AssetFiles& files) : files_(files), open_(open_device()) {
@@ -40,11 +35,7 @@ void SdlAudio::tend() {
     if (!open_) return;
     while (next_to_decode_ < kSoundCount) {
         const auto sound = static_cast<Sound>(next_to_decode_++);
-        if (!sound_info(sound).music && !is_voice(sound) && decoded(sound) != nullptr) break;
-    }
-    for (std::size_t index = 0; index < chunks_.size(); ++index) {
-        const auto sound = static_cast<Sound>(index);
-        if (chunks_[index] && is_voice(sound) && !is_playing(sound)) chunks_[index].reset();
+        if (!sound_info(sound).music && decoded(sound) != nullptr) break;
     }
 }
 

@@ -19,7 +19,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    /// Once a frame: decodes one more effect ahead of its use, and lets go of voice lines that ended.
+    /// Once a frame: decodes one more effect or voice line ahead of its use. Decoding a voice line when
+    /// it starts would take up to a fifth of a frame; all of them take some 22 MB once decoded.
     void tend();
 
     void play(Sound sound, double gain) override;
