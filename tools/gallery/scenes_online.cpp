@@ -81,7 +81,8 @@ const Scene kRedeem("online-redeem", [](Driver& driver, const Shoot& shoot) {
     const std::pair<const char*, std::string> replies[] = {
         {"wrong", "Error-2"},
         {"mixed", gift(250, [](const Item& item) { return item.index == 3; })},
-        {"holiday", gift(0, [](const Item& item) { return item.index >= 12 && item.index <= 14; })}};
+        {"holiday", gift(0, [](const Item& item) { return item.index >= 12 && item.index <= 14; })},
+        {"empty", gift(0, [](const Item&) { return false; })}};
     for (const auto& [name, body] : replies) {
         server.bodies[kRedeemService] = body;
         submit_code(driver, "ABCDEFGHIJ0123456789");
