@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "online/positional_field_text.hpp"
 #include "online/services.hpp"
@@ -16,11 +15,17 @@ namespace {
 
 constexpr int kJastro = 6;  // the skin that came after Quarn, though it stands before him
 
+bool is_digits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// A number as the server writes one: digits, perhaps a point and more digits, and no zero in front of a
 /// whole part of more than one digit. So "0.10" is one, and "04", the end of "<p>404&", is not.
 std::optional<double> plain_decimal(std::string_view text) {
-    static const std::regex kPlainDecimal(R"((0|[1-9][0-9]*)(\.[0-9]+)?)");
-    if (!std::regex_match(text.begin(), text.end(), kPlainDecimal)) return std::nullopt;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const bool fraction = point == std::string_view::npos || is_digits(text.substr(point + 1));
+    if (!is_digits(whole) || (whole.size() > 1 && whole.front() == '0') || !fraction) return std::nullopt;
     return parse_number(text);
 }
 
