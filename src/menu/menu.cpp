@@ -23,6 +23,7 @@ void Menu::on_web_reply(const WebReply& reply) {
     if (menu == Screen::StartUp)
         eventmessage = start_up_.on_web_reply(context_, reply, events_).value_or(eventmessage);
     if (win) pass_reply(*win, reply);
+    downloads_.on_web_reply(context_.platform.files, reply);
 }
 
 void Menu::on_text_reply(const TextReply& reply) {

@@ -97,6 +97,7 @@ private:
     int eventmessage = 0;         // above 0: the server's announcement that is owed
 
     StartUpChain start_up_;
+    LeaderboardDownloads downloads_;
     PressReleaseInput input_;  // of the screens that keep none of their own
     PlaySetup setup_;
     Credits credits_;

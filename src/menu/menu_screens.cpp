@@ -60,7 +60,7 @@ void Menu::step_play_setup() {
     switch (setup_.step(context_)) {
         case PlaySetup::Wish::None: break;
         case PlaySetup::Wish::Leave: menu = Screen::Main; break;
-        case PlaySetup::Wish::Leaderboard: win = Leaderboard(context_.global); break;
+        case PlaySetup::Wish::Leaderboard: win = Leaderboard(context_.global, downloads_); break;
         case PlaySetup::Wish::Launch: departure_ = Departure::Run; break;
     }
 }

@@ -58,8 +58,15 @@ void VoteScreen::draw_candidate(const Painter& painter, int column, const EventS
     canvas.fill_box({x - 147.5, 180, x + 147.5, 880}, kCornerRadius, {kBlack, 0.5});
     canvas.text(kNames.at(column), {x, 210}, {.scale = 0.4});
     canvas.sprite(Sprite::vote_portraits, {x, 500}, {.frame = column, .scale = 0.9});
-    canvas.sprite(currency(currency_of(events.holidayevent)).sprite, {x - 50, 770}, {.scale = 0.4});
-    canvas.text(fmt::format("{}%", share(whoisnextgirl, column)), {x - 20, 770},
+    // The icon stands 50 left of the centre, or further when it is too wide for the room that the share
+    // leaves it.
+    constexpr double kIconScale = 0.4;
+    constexpr double kShareX = -20;
+    constexpr double kGap = 4;
+    const Sprite icon = currency(currency_of(events.holidayevent)).sprite;
+    const double icon_x = std::min(-50.0, kShareX - kGap - sprite_info(icon).bounds.right * kIconScale);
+    canvas.sprite(icon, {x + icon_x, 770}, {.scale = kIconScale});
+    canvas.text(fmt::format("{}%", share(whoisnextgirl, column)), {x + kShareX, 770},
                 {.scale = 0.4, .align = Align::Left});
     draw_button(painter, support_button(column), input_, events.whosnextevent ? ButtonLook{} : kDimmed);
 }

@@ -49,6 +49,10 @@ void draw_row(Canvas& canvas, int place, const LeaderboardRow& row) {
 
 }  // namespace
 
+void LeaderboardDownloads::on_web_reply(Files& files, const WebReply& reply) {
+    if (std::erase(filehighscore, reply.id) > 0) files.remove(kDownloadFile);
+}
+
 bool Leaderboard::step(Context& context) {
     if (!download_) {
         const Answer answer = ask(context, input_, kTableDialog, kAcceptOrRefresh);
@@ -56,20 +60,19 @@ bool Leaderboard::step(Context& context) {
         return answer == Answer::First;
     }
     const auto result = download_->step(context, [&] {
-        filehighscore = context.platform.web.download(server_url(kLeaderboardService), kDownloadFile);
-        return *filehighscore;
+        const RequestId id = context.platform.web.download(server_url(kLeaderboardService), kDownloadFile);
+        downloads_->add(id);
+        return id;
     });
     if (result == OnlineAction::Result::Answered) download_.reset();
     return result == OnlineAction::Result::Abandoned;
 }
 
 void Leaderboard::on_web_reply(Context& context, const WebReply& reply, EventSwitches& events) {
-    Files& files = context.platform.files;
     if (download_ && download_->on_web_reply(context, reply, &events)) {
-        hs = read_leaderboard(files.read(kDownloadFile).value_or(""));
+        hs = read_leaderboard(context.platform.files.read(kDownloadFile).value_or(""));
         HTTP_log(context, kLeaderboardLog);
     }
-    if (reply.id == filehighscore) files.remove(kDownloadFile);
 }
 
 void Leaderboard::draw(const Painter& painter) const {

@@ -41,6 +41,11 @@ inline constexpr MessageLayout kMenuMessage{{485, 555}, {450, 520, 590}, 0.58, 1
 void draw_message(const Painter& painter, const MessageLayout& layout, const Text& message,
                   Colour first_line);
 
+/// The same with a first line that warns, in dark red. Dark red hardly shows on the dark panels, so
+/// that line has a light edge.
+void draw_warning(const Painter& painter, const MessageLayout& layout, const Text& message);
+inline constexpr Colour kWarningEdge = kSilver;
+
 /// The title of a large dialog.
 void draw_window_title(const Painter& painter, const Text& title, double alpha = 1);
 

@@ -62,8 +62,8 @@ void OnlineAction::draw(const Painter& painter) const {
     switch (stage_) {
         case Stage::VersionCheck: cycle_.draw(painter, kVersionCheckTexts); break;
         case Stage::Request: cycle_.draw(painter, look_.texts); break;
-        case Stage::Failed: draw_message(painter, look_.message, kConnectionFailed, kDarkRed); break;
-        case Stage::UpdateRequired: draw_message(painter, look_.message, kUpdateRequired, kDarkRed); break;
+        case Stage::Failed: draw_warning(painter, look_.message, kConnectionFailed); break;
+        case Stage::UpdateRequired: draw_warning(painter, look_.message, kUpdateRequired); break;
     }
     draw_choices(painter, look_.dialog, choices(), input_);
 }

@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kJastro = 6;  // the skin that came after Quarn, though it stands before him
 
+bool is_digits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A number as the server writes one: digits, perhaps a point and more digits, and no zero in front of a
+/// whole part of more than one digit. So "0.10" is one, and "04", the end of "<p>404&", is not.
+std::optional<double> plain_decimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const bool fraction = point == std::string_view::npos || is_digits(text.substr(point + 1));
+    if (!is_digits(whole) || (whole.size() > 1 && whole.front() == '0') || !fraction) return std::nullopt;
+    return parse_number(text);
+}
+
 std::optional<int> next_switch(PositionalFieldText& fields) {
     constexpr double kBeyondAnySwitch = 1000;
     const auto number = fields.next_number();
@@ -48,7 +62,7 @@ Amount whole_amount(std::optional<double> number) {
 VersionFile read_version_file(std::string_view body) {
     PositionalFieldText fields(body);
     VersionFile file;
-    if (const auto version = fields.next_number(); version && *version >= 0) file.new_ver = version;
+    file.new_ver = plain_decimal(fields.next().value_or(""));
     file.website = next_link(fields, "");
     file.ver_url = next_link(fields, kGamePage);
     file.ev1m = std::max(next_switch(fields).value_or(0), 0);
@@ -79,7 +93,7 @@ std::vector<const Item*> redeem_layout(std::string_view redeem_ver) {
 std::optional<RedeemReply> redeem_data(std::string_view body) {
     PositionalFieldText fields(body);
     const std::string_view redeem_ver = fields.next().value_or("");
-    if (parse_number(redeem_ver).value_or(0) <= 0) return std::nullopt;
+    if (plain_decimal(redeem_ver).value_or(0) <= 0) return std::nullopt;
 
     RedeemReply reply;
     for (Amount& amount : reply.amounts) amount = whole_amount(fields.next_number());

@@ -75,7 +75,7 @@ void UpdateWindow::draw_update_window(const Painter& painter) const {
     draw_window_title(painter, kTitle, 0.8);
     switch (updatestep) {
         case State::Checking: cycle_.draw(painter, kVersionCheckTexts); break;
-        case State::Failed: draw_message(painter, kMenuMessage, kConnectionFailed, kDarkRed); break;
+        case State::Failed: draw_warning(painter, kMenuMessage, kConnectionFailed); break;
         case State::UpToDate: painter.text(kUpToDate, {960, 520}, kLine); break;
         case State::UpdateAvailable: draw_versions(painter, announced_.new_ver.value_or(ver)); break;
     }

@@ -27,7 +27,7 @@ TEST(VersionFile, FieldsGoByPlaceAndTheUnfinishedOneIsNotRead) {
     EXPECT_EQ(file.ewhosnext, std::nullopt);
     EXPECT_EQ(file.svoreevent, 1);
     EXPECT_EQ(file.tvoreevent, std::nullopt);
-    for (const char* body : {"", "<html>Not found</html>", "ver=-1&", "ver=nan&", "ver=inf&"})
+    for (const char* body : {"", "<html>Not found</html>", "<p>404&nbsp;", "ver=-1&", "ver=nan&", "ver=inf&"})
         EXPECT_EQ(read_version_file(body).new_ver, std::nullopt) << body;
 }
 
@@ -40,10 +40,11 @@ TEST(VersionFile, OnlyPlainWebAddressesAreTaken) {
 }
 
 TEST(GiftReply, NeedsAFormatVersionAboveZero) {
-    for (const char* body :
-         {"", "Error-2", "<html>Not&nbsp;found</html>", "ver=-1&cur=500&", "ver=0&", "ver=0.10"})
+    for (const char* body : {"", "Error-2", "<html>Not&nbsp;found</html>", "<p>404&nbsp;", "ver=-1&cur=500&",
+                             "ver=0&", "ver=0.10", "ver=1e3&", "ver= 1&", "ver=+1&", "ver=1.&", "ver=0x1&"})
         EXPECT_FALSE(redeem_data(body)) << body;
-    EXPECT_TRUE(redeem_data("ver=0.10&"));
+    for (const char* body : {"ver=0.10&", "ver=0.07&cur=5&", "ver=2&"})
+        EXPECT_TRUE(redeem_data(body)) << body;
 }
 
 TEST(GiftReply, AnItemNeedsItsMarkerInItsPlace) {

@@ -109,6 +109,20 @@ TEST_F(Online, TheLeaderboardShowsItsRowsAndLeavesNoFile) {
     EXPECT_EQ(server.queries(kLeaderboardLog).size(), 1);
 }
 
+TEST_F(Online, ADownloadThatComesAfterItsWindowHasClosedLeavesNoFile) {
+    server.bodies[kLeaderboardService] = "[Top1]\nname=Ann\n";
+    open_menu();
+    open_leaderboard(*this);
+    ASSERT_TRUE(until_seen("Searching for data..."));
+    web.silent = true;
+    ASSERT_TRUE(until_seen(kFailure));
+    click("Cancel");
+    web.silent = false;
+    frames(2);
+    EXPECT_FALSE(files.exists("PMRHS.ini"));
+    EXPECT_THAT(server.queries(kLeaderboardLog), ElementsAre());
+}
+
 TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
     server.bodies[kUploadService] = std::string(kUploadAccepted) + "\n";
     set_record(*this, 50, [](GlobalState& state) { state.settings.autoshare = true; });

@@ -44,11 +44,29 @@ const Scene kUpdate("online-update", [](Driver& driver, const Shoot& shoot) {
 });
 
 const Scene kLeaderboard("online-leaderboard", [](Driver& driver, const Shoot& shoot) {
+    struct Place {
+        const char* name;
+        Amount score;
+        int minutes;
+        int seconds;
+        const char* device;
+        const char* os;
+    };
+    // Names in the scripts of the players, and the longest cells that the server can send.
+    constexpr Place kPlaces[] = {{"WWWWWWWWWWWWWWWWWW", 999999999, 125, 59, "Mobile Device", "Android"},
+                                 {"ゆうしゃ", 9000, 18, 1, "PC Device", "Windows"},
+                                 {"Peña", 4500, 7, 5, "Unknown Device", "Unknown"},
+                                 {"Ünsal", 3000, 0, 9, "PC Device", "macOS"},
+                                 {"Дима", 2250, 12, 4, "PC Device", "Linux"},
+                                 {"김민준", 1800, 10, 5, "Mobile Device", "iOS"},
+                                 {"Runner7", 1285, 6, 7, "PC", "Windows"},
+                                 {"Runner8", 1125, 4, 8, "PC Device", "Windows"}};
     CannedServer server(driver.web);
-    for (int place = 1; place <= 8; ++place) {
-        server.bodies[kLeaderboardService] += fmt::format(
-            "[Top{0}]\nname={1}\nscore={2}\nminutes={3}\nseconds={0}\ndevice=PC Device\nos=Windows\n", place,
-            place == 2 ? std::string(20, 'W') : fmt::format("Runner{}", place), 9000 / place, 20 - 2 * place);
+    int number = 0;
+    for (const auto& [name, score, minutes, seconds, device, os] : kPlaces) {
+        server.bodies[kLeaderboardService] +=
+            fmt::format("[Top{}]\nname={}\nscore={}\nminutes={}\nseconds={}\ndevice={}\nos={}\n", ++number,
+                        name, score, minutes, seconds, device, os);
     }
     driver.open_menu();
     open_leaderboard(driver);
@@ -63,7 +81,8 @@ const Scene kRedeem("online-redeem", [](Driver& driver, const Shoot& shoot) {
     const std::pair<const char*, std::string> replies[] = {
         {"wrong", "Error-2"},
         {"mixed", gift(250, [](const Item& item) { return item.index == 3; })},
-        {"holiday", gift(0, [](const Item& item) { return item.index >= 12 && item.index <= 14; })}};
+        {"holiday", gift(0, [](const Item& item) { return item.index >= 12 && item.index <= 14; })},
+        {"empty", gift(0, [](const Item&) { return false; })}};
     for (const auto& [name, body] : replies) {
         server.bodies[kRedeemService] = body;
         submit_code(driver, "ABCDEFGHIJ0123456789");

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kMeasuringSize = 1000;
+constexpr char32_t kStandIn = '?';  // for a character that the font lacks
 
 }  // namespace
 
@@ -25,7 +26,7 @@ double GlyphAtlas::advance(char32_t character) {
     if (is_new) {
         int advance = 0;
         TTF_SetFontSize(font_.get(), kMeasuringSize);
-        TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(font_.get(), drawable(character), nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = 1.0 * advance / kMeasuringSize;
     }
     return entry->second;
@@ -33,8 +34,12 @@ double GlyphAtlas::advance(char32_t character) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t character, int size) {
     const auto [entry, is_new] = glyphs_.try_emplace({character, size});
-    if (is_new) entry->second = rasterise(character, size);
+    if (is_new) entry->second = rasterise(drawable(character), size);
     return entry->second;
+}
+
+char32_t GlyphAtlas::drawable(char32_t character) const {
+    return TTF_GlyphIsProvided32(font_.get(), character) != 0 ? character : kStandIn;
 }
 
 void GlyphAtlas::clear() {

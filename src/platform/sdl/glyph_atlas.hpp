@@ -37,6 +37,9 @@ private:
         ~Library() { TTF_Quit(); }
     };
 
+    /// The character, or a stand-in when the font has no glyph for it: names on the leaderboard come
+    /// from other players, in any script.
+    [[nodiscard]] char32_t drawable(char32_t character) const;
     Glyph rasterise(char32_t character, int size);
     SDL_Rect reserve(int width, int height);
 
