@@ -109,7 +109,7 @@ def illustration(goddess):
     for perch, at, top, base in scene.perches:
         land += shadow(at, base, 250) + svg.place(perch(base - top), x=at, y=top)
     if goddess == CHASER:
-        land += getaway(810, 2070)
+        land += getaway(810, 2000)
     return land + _posed(scene, woman) + _spell(scene)
 
 
