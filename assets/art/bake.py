@@ -13,7 +13,7 @@ from pathlib import Path
 from .families import all_sprites
 
 SPRITES = all_sprites()
-LARGE_FILE = 200_000  # bytes
+LARGE_FILE = 16_000  # bytes; only the smallest icons and glows keep every colour
 
 
 def render(source, target, width, height):
@@ -22,7 +22,7 @@ def render(source, target, width, height):
 
 
 def shrink(picture):
-    """A large picture takes a palette, where that can hardly be seen. It also loads faster so."""
+    """All but the smallest pictures take a palette, where that can hardly be seen. They also load faster so."""
     too_lossy = 99
     if picture.stat().st_size > LARGE_FILE:
         options = ["--speed", "8", "--quality", "85-100", "--force", "--output", picture]
@@ -51,6 +51,13 @@ def bake(job):
     return target.name
 
 
+def usable_cores():
+    """The cores this process may run on, so that `taskset` can keep a bake to a share of the machine."""
+    if hasattr(os, "sched_getaffinity"):
+        return len(os.sched_getaffinity(0))
+    return os.cpu_count()
+
+
 def main():
     output, scratch = map(Path, sys.argv[1:3])
     output.mkdir(parents=True, exist_ok=True)
@@ -61,7 +68,7 @@ def main():
         for frame in range(sprite.frames)
         for level in range(len(sprite.levels))
     ]
-    with Pool() as pool:
+    with Pool(usable_cores()) as pool:
         baked = set(pool.imap_unordered(bake, jobs))
     for picture in output.iterdir():
         if picture.name not in baked:

@@ -58,7 +58,8 @@ constexpr Composition kCompositions[] = {
     {Plants, {{{980, 840}, {680, 1460}}}, FilterPatch{kUnderwear, {1150, 1230}, kLargePatch}},
     {Outdoors, {{{1300, 1130}, {710, 1720}}}},
     {.foreground = Plants, .gore = {{{910, 1810}, {755, 1457}}}, .forest_drop = 400},
-    {.foreground = None, .runner = RunnerInScene{true, {810, 2078}, 0.4, -18}},
+    // Raised from where the scroll's last frame would cut him in half.
+    {.foreground = None, .runner = RunnerInScene{true, {810, 2000}, 0.4, -18}},
     {Plants, {{{965, 2380}, {865, 2030}}}},
     {Plants, {{{1015, 2075}, {810, 1622}}}},
     {.foreground = Plants, .gore = {{{660, 1125}, {570, 2010}}}, .forest_drop = 400},

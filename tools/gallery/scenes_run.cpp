@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "harness/run_script.hpp"
+#include "platform/assets.hpp"
 #include "run/growth.hpp"
 #include "scene.hpp"
 #include "ui/dialog.hpp"
@@ -30,7 +31,7 @@ void all_filters(GlobalState& global) {
     global.settings.gorecensu = global.settings.vorecensu = global.settings.underwearcensu = true;
 }
 
-/// She is kept waiting until the carriage is well on its way, and then stomps with the runner in her arch.
+/// She is kept waiting until the carriage is well on its way, and then rests with the runner in her arch.
 void stage_a_stomp(Driver& driver) {
     Run& run = run_of(driver);
     Goddess& goddess = run.goddess;
@@ -41,7 +42,10 @@ void stage_a_stomp(Driver& driver) {
     goddess.foot.at = {1500, kFloorY};
     goddess.foot.image_angle = 0;
     goddess.begin(GoddessAction::Rest);
-    run.runner.at.x = goddess.shown_tier < 2 ? 1150 : 1450;
+    // The second and fifth corners of the outline are the arch's back and front.
+    const auto& outline = sprite_info(Sprite::boot).outlines[run.setup.goddess->index];
+    const double arch = goddess.foot.scale.x * (outline[1].x + outline[4].x) / 2;
+    run.runner.at.x = goddess.shown_tier < 2 ? 1150 : goddess.foot.at.x + arch;
     driver.frames();
 }
 

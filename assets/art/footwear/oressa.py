@@ -119,9 +119,9 @@ def _bat_wing(membrane, bone):
 
 
 def countess(her):
-    """Black patent with a silver point, bat wings and a ruby."""
+    """Plum patent under a black cape, with a silver point, crimson bat wings and a ruby."""
     boot = Upper(-620, 12, POINTED)
-    patent = svg.mix(her.main, "#8a78b8", 0.2)
+    cape, patent = svg.mix(her.main, "#8a78b8", 0.2), svg.mix(her.main, "#8e4fb0", 0.55)
     spokes = "".join(f"M-190 -56L{x} {y}" for x, y in ((-170, -190), (-120, -170), (-76, -124), (-56, -70)))
     threads = "".join(
         svg.place(
@@ -148,7 +148,7 @@ def countess(her):
     return Sole(her.main, her.trim, soles.frieze(lancet, 16), soles.SPOOL), [
         legs.hose("#8d86a8", *(line(polyline(legs.LEG.lengthwise(step / 8)), her.main, 5) for step in range(8))),
         legs.drape(her.second, -800, lambda edge: scalloped(edge, 78, -20), border=her.trim),
-        legs.drape(patent, -850, lambda edge: scalloped(edge, 78, -20)),
+        legs.drape(cape, -850, lambda edge: scalloped(edge, 78, -20)),
         boot.draw(
             patent,
             web,

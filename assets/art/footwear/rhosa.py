@@ -151,9 +151,9 @@ def _skull(colour, fire):
 
 
 def ghost(her):
-    """Bones over black iron, lit from within."""
+    """Bones over haunted pewter, lit from within."""
     boot = Upper(-620, 8, ALMOND)
-    iron = light(her.second, 0.08)
+    iron = svg.mix(her.second, "#9fb4d0", 0.5)
     seams = "".join(line(edge, INK, 4) + glow(edge, her.trim, 1.1) for edge in _lames(5))
     toes = spots(
         _bone(44, her.main),
@@ -171,8 +171,8 @@ def ghost(her):
         "M-6 -10L-2 -30L7 -10Z", her.main, depth=2
     )
     fang = piece("M-7 -14H7Q7 2 0 11Q-7 2 -7 -14Z", her.main, depth=2, outline=1)
-    return Sole(shade(her.second, 0.3), her.trim, soles.frieze(fang, 16), soles.SLANTED), [
-        legs.hose(shade(her.second, 0.2), _mail("#7f8aa0")),
+    return Sole(her.second, her.trim, soles.frieze(fang, 16), soles.SLANTED), [
+        legs.hose(svg.mix(her.second, "#9fb4d0", 0.25), _mail("#a8b4cc")),
         boot.draw(iron, seams, grain(), glow(polyline(boot.lengthwise(0.55)), her.trim, 6), gloss=0.2),
         toes + spots(claw, (158, -74, 1, 6), (154, -52, 1, -8)) + ribs,
         along(polyline(boot.lengthwise(0.04)), 29, vertebra),

@@ -16,6 +16,14 @@ GROUNDS = ("#2f8a78", "#3f62a8", "#d9782a", "#7a3a78", "#7a62c8")
 ZOOM = 3.9
 FACE_X, FACE_Y = 971, 372
 CLAPPING = Arm((170, -220), (140, -376), "open", 20)
+# Her hands beside her face, by guest: the left of the picture, then the right.
+HANDS = (
+    (CLAPPING, CLAPPING),
+    (CLAPPING._replace(hand="fist"), CLAPPING._replace(hand="fist")),
+    (CLAPPING, CLAPPING._replace(hand="fist")),
+    (CLAPPING._replace(hand="pinch"), CLAPPING._replace(hand="pinch")),
+    (CLAPPING._replace(hand="pinch"), CLAPPING),
+)
 
 
 def _decorations():
@@ -28,7 +36,7 @@ def _decorations():
 
 def close_up(frame):
     costume = GUESTS[frame]._replace(mood=EAGER)
-    woman = hair_behind(costume) + bust(costume, (CLAPPING, CLAPPING), gaze=(0, 0), outline=GAPING_FACE)
+    woman = hair_behind(costume) + bust(costume, HANDS[frame], gaze=(0, 0), outline=GAPING_FACE)
     backdrop = svg.place(sunburst(GROUNDS[frame], 1250), x=FACE_X, y=540) + _decorations()
     scale = ZOOM / HEAD_SCALE
     return backdrop + svg.place(woman, x=FACE_X, y=FACE_Y - HEAD_Y * scale, scale=scale)

@@ -140,9 +140,9 @@ def dust(x, y):
 
 
 def getaway(x, y):
-    """Leads the eye to a runner at (x, y), who is half out of the picture: a flash and his trail of dust."""
-    flash = svg.path(star(12, 92, 58), "#fff3b8", 4)
-    return svg.place(shadow(-20, -30, 260), spots(_puff(), (-330, -70, 0.8, 8), (-200, -36, 0.6, 12)), flash, x=x, y=y)
+    """Leads the eye to a runner at (x, y), fleeing along the bottom of the picture: a flash and his trail of dust."""
+    flash = svg.path(star(12, 70, 44), "#fff3b8", 4)
+    return svg.place(shadow(-20, 22, 200), spots(_puff(), (-300, -10, 0.8, 8), (-180, 6, 0.6, 12)), flash, x=x, y=y)
 
 
 def cage(x, y):

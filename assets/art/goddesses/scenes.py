@@ -28,6 +28,7 @@ REEF = partial(boulder, rock="#e8907c", crust="#58b890")
 ICE_TOWER = partial(tower, stone="#cfe6f5", window="#3468d0")
 DARK_TOWER = partial(tower, stone="#8a84ac", window="#ffd04a")
 PILLAR = partial(column, stone="#e6c88a", paint="#1f4f9c")
+SWATTING = ON_HIP._replace(wrist=(156, -150))  # a fist at her waist, on what she has swatted
 
 
 class Scene(NamedTuple):
@@ -54,7 +55,7 @@ SCENES = (
           ((books, 1310, 1465, 1890), (books, 940, 1705, 1930)), 7, -240, RIGHT),
     Scene((680, 1130), 1.36, (Foot(540, 2080, LEFT), Foot(1060, 1585, RIGHT)), (ON_HIP, BRANDISHING),
           ((barrel, 1040, 1585, 2020), (books, 1290, 1845, 2070)), -5, 0, RIGHT),
-    Scene((1140, 1010), 1.22, (Foot(700, 1475, LEFT), Foot(1260, 1850, RIGHT)), (FANNING, ON_HIP),
+    Scene((1140, 1010), 1.22, (Foot(700, 1475, LEFT), Foot(1260, 1850, RIGHT)), (SWATTING, FANNING),
           ((footstool, 680, 1475, 1830),), 6, 220),
     Scene((850, 930), 1.18, (Foot(700, 1735, LEFT), Foot(1010, 1735, RIGHT)), (HOLDING, CASTING),
           ((DARK_TOWER, 1300, 1140, 1700),), -5, -320, RIGHT, ((1300, 1130), "#4fe3e0")),
@@ -109,7 +110,7 @@ def illustration(goddess):
     for perch, at, top, base in scene.perches:
         land += shadow(at, base, 250) + svg.place(perch(base - top), x=at, y=top)
     if goddess == CHASER:
-        land += getaway(810, 2070)
+        land += getaway(810, 2000)
     return land + _posed(scene, woman) + _spell(scene)
 
 

@@ -10,7 +10,7 @@ def single(name, bounds, picture, density):
 
 SPRITES = [
     Sprite("icons", centred(480, 480), len(symbols.ICONS), lambda frame: symbols.ICONS[frame](), (Level(0.5),)),
-    single("lock", centred(160, 204), symbols.lock, 1.5),
+    single("lock", centred(110, 140), symbols.lock, 2),
     single("check_mark", centred(32, 32), symbols.check_mark, 3),
     single("clock", centred(56, 56), symbols.clock, 2),
     single("censure", centred(660, 660), symbols.censure, 1),

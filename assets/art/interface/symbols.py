@@ -45,11 +45,12 @@ ICONS = (store, leave, settings, information)
 
 
 def lock():
+    """Small enough at full size to sit between a face and a boot under the goddess's name."""
     shackle = "M-42 -10V-44A42 42 0 0 1 42 -44V-10"
     body = "M-60 -20H60Q72 -20 72 -8V46Q72 94 0 94Q-72 94 -72 46V-8Q-72 -20 -60 -20Z"
     lit = svg.place(svg.path(body, svg.linear(light(GOLD, 0.4), GOLD)), x=-10, y=-9)
     rivets = "".join(svg.circle(x, y, 5, light(GOLD, 0.6), 2.5) for x in (-52, 52) for y in (0, 52))
-    return (
+    return svg.place(
         _stroke(shackle, 30, INK)
         + _stroke(shackle, 18, STEEL)
         + _stroke("M-45 -34V-44A45 45 0 0 1 -8 -88", 5)
@@ -58,7 +59,8 @@ def lock():
         + svg.path(body, None, 6)
         + rivets
         + svg.circle(0, 22, 16, INK)
-        + svg.path("M-6 26L-11 62H11L6 26Z", INK, 3)
+        + svg.path("M-6 26L-11 62H11L6 26Z", INK, 3),
+        scale=0.68,
     )
 
 

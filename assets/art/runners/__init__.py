@@ -2,20 +2,20 @@
 
 from functools import partial
 
-from ..objects.toon import GOLD, RED, STEEL, STRAW, WHITE
+from ..objects.toon import RED
 from ..sprite import Box, Level, Sprite, centred
 from . import carriages
-from .decoys import DECOYS, MIST, pancake, splat_from_above
+from .decoys import DECOYS, flattened_armour, flattened_dummy, flattened_ghost, pancake, splat_from_above
 from .rig import FRAMES, idle, run
 from .skins import FAIR, SKINS
 
 BOUNDS = Box(-72, -92, 86, 76)  # hats and props reach past the 110 x 130 figure
 BODY = Box(-33, -65, 33, 65)
 REMAINS = {
-    "skin": (RED, FAIR),
-    "skin_decoy": (STRAW, "#e8c08a"),
-    "skin_translucent_decoy": (MIST, WHITE),
-    "skin_shield_decoy": (GOLD, STEEL),
+    "skin": pancake(RED, FAIR),
+    "skin_decoy": flattened_dummy(),
+    "skin_translucent_decoy": flattened_ghost(),
+    "skin_shield_decoy": flattened_armour(),
 }
 
 
@@ -36,7 +36,7 @@ SPRITES = [
     *(_figure(f"skin_{name}_idle", idle, look) for name, look in SKINS.items()),
     *(_figure(f"skin_{name}_run", run, look) for name, look in SKINS.items()),
     *(_figure(name, run, look) for name, look in DECOYS.items()),
-    *(_still(f"{name}_gore", centred(60, 44), pancake(*colours)) for name, colours in REMAINS.items()),
+    *(_still(f"{name}_gore", centred(60, 44), remains) for name, remains in REMAINS.items()),
     _still("illustration_gore", centred(120, 120), splat_from_above()),
     *(_carriage(name, carriage) for name, carriage in carriages.CARRIAGES.items()),
 ]

@@ -8,6 +8,12 @@ from .rig import Look
 from .wardrobe import belt, plume, pole
 
 MIST = "#a8f0ff"
+HELMET = (
+    plume(BLUE, 2, -30, 10) + solid("M-26 22V-12Q-24 -31 0 -31Q27 -31 28 -10L30 20Q0 28 -26 22Z", STEEL)
+    + rect(-8, -8, 36, 12, INK, rx=5) + dots(MIST, 3.5, (3, -2), (19, -2))
+)
+SHIELD = solid("M-8 -20H24V4Q22 20 8 27Q-6 20 -8 4Z", GOLD) + star(10, -6, 9, BLUE)
+LANTERN = solid("M-6 8H10L13 28H-9Z", "#d8ffb0") + dots(WHITE, 5, (2, 19))
 KEY = tube("M-16 20H-34", GOLD, 4) + "".join(ball(-40, y, 8, GOLD) + dots(INK, 3, (-40, y)) for y in (12, 28))
 
 DECOYS = {
@@ -26,17 +32,15 @@ DECOYS = {
         solid("M29 0Q30 -30 0 -30Q-16 -30 -34 -42Q-26 -20 -30 0L-36 36L-22 29L-13 39L-2 30L10 39L18 29L29 35Z", MIST)
         + ellipse(2, -3, 5, 8, INK) + ellipse(18, -3, 4, 8, INK) + ellipse(11, 15, 4, 5, INK),
         "",
-        solid("M-6 8H10L13 28H-9Z", "#d8ffb0") + dots(WHITE, 5, (2, 19)),
+        LANTERN,
         has_face=False,
     ),
     # A wind-up suit of armour.
     "skin_shield_decoy": Look(
         STEEL, STEEL, STEEL, GOLD,
-        plume(BLUE, 2, -30, 10) + solid("M-26 22V-12Q-24 -31 0 -31Q27 -31 28 -10L30 20Q0 28 -26 22Z", STEEL)
-        + rect(-8, -8, 36, 12, INK, rx=5) + dots(MIST, 3.5, (3, -2), (19, -2))
-        + mark("M-24 -14H26", GOLD, 4) + mark("M6 11v7M13 11v7M20 11v7"),
+        HELMET + mark("M-24 -14H26", GOLD, 4) + mark("M6 11v7M13 11v7M20 11v7"),
         belt(BLUE),
-        solid("M-8 -20H24V4Q22 20 8 27Q-6 20 -8 4Z", GOLD) + star(10, -6, 9, BLUE),
+        SHIELD,
         back=KEY, has_face=False,
     ),
 }
@@ -50,7 +54,41 @@ def pancake(colour, middle):
     """Flattened and seeing stars, from the side; the floor is at y 20."""
     splat = "M-24 20Q-31 16 -23 13Q-27 6 -17 9Q0 2 17 9Q27 5 23 13Q31 17 24 20Z"
     body = solid(splat, colour, 2) + oval(0, 13, 15, 6.5, middle, 1.5) + _dazed_eyes(10)
-    return rimmed(body + star(-16, -3, 5, line=1.2) + star(0, -9, 6, line=1.2) + star(16, -3, 5, line=1.2), 1)
+    return rimmed(body + _seeing_stars((-16, -3, 5), (0, -9, 6), (16, -3, 5)), 1)
+
+
+def _seeing_stars(*points):
+    return "".join(star(x, y, r, line=1.2) for x, y, r in points)
+
+
+def flattened_dummy():
+    """A straw mat with straws poking out, its target on top and its key sprung loose."""
+    straws = mark("M-20 15l-5 -4M-23 18l-5 -1M-10 12l-2 -6M6 12l2 -6M20 15l5 -4M23 18l5 -1", "#c9932c", 2.4)
+    mat = solid("M-24 20Q-26 14 -17 12Q-2 8 15 11Q25 12 24 20Z", STRAW, 2)
+    stitches = mark("M-14 14v5M-6 13v6M2 13v6M10 13v6", WOOD, 1.3)
+    target = oval(-2, 13.5, 7, 3, RED, 1.3) + ellipse(-2, 13.5, 3.5, 1.5, WHITE) + ellipse(-2, 13.5, 1.5, 0.7, RED)
+    spring = mark("M14 10q4 -3 0 -5q-4 -2 0 -5q4 -2 0 -5", STEEL, 1.6)
+    key = place(KEY, x=28, y=-7, scale=0.4, angle=-30)
+    return rimmed(straws + mat + stitches + target + spring + key + _seeing_stars((-14, -1, 5), (-1, -8, 5.5)), 1)
+
+
+def flattened_ghost():
+    """The sheet in a puddle, its eyes still looking up, and the lantern rolled away."""
+    puddle = "M-26 20Q-30 15 -22 14Q-24 8 -14 10Q-8 5 0 9Q8 4 14 9Q24 7 21 13Q29 15 25 20Z"
+    eyes = ellipse(-7, 13, 2.5, 3, INK) + ellipse(3, 13, 2.2, 3, INK) + ellipse(-2, 17.5, 2.5, 1.5, INK)
+    lantern = place(LANTERN, x=25, y=10, scale=0.42, angle=80)
+    wisp = mark("M-16 8q-4 -6 2 -10q5 -4 0 -10", WHITE, 1.8, opacity=0.8)
+    return rimmed(solid(puddle, MIST, 2) + eyes + lantern + wisp + _seeing_stars((-2, -6, 5.5), (11, -2, 4.5)), 1)
+
+
+def flattened_armour():
+    """The breastplate pressed flat, the helmet knocked off with its plume, and a spring flying."""
+    plate = solid("M-24 20Q-26 14 -16 13L14 12Q24 13 24 20Z", STEEL, 2) + mark("M-14 16H12", GOLD, 2)
+    dents = mark("M-6 13l2 3l3 -2", INK, 1.2)
+    helmet = place(HELMET, x=19, y=11, scale=0.29, angle=-24)
+    shield = place(SHIELD, x=-21, y=15, scale=0.28, angle=-80)
+    spring = mark("M-4 10q-4 -3 0 -5q4 -2 0 -5q-4 -2 0 -5", GOLD, 1.6)
+    return rimmed(plate + dents + shield + helmet + spring + _seeing_stars((-12, -4, 5), (2, -10, 4.5)), 1)
 
 
 def splat_from_above():
