@@ -86,14 +86,17 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
-    // A window that opens in full screen takes the display's size first: it then never shows small,
-    // and fills the display even where no window manager sees to that.
-    if (on && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) {
+    // A window in full screen takes the display's size first: it then never shows small, and fills the
+    // display even where no window manager sees to that. On leaving it gets its own size back.
+    if (on && !fullscreen()) {
+        const bool hidden = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0;
+        PixelSize own = first_size();
+        if (!hidden) SDL_GetWindowSize(window_.get(), &own.width, &own.height);
+        windowed_size_ = own;
         resize(display_size());
-        opened_full_ = true;
     }
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!on && std::exchange(opened_full_, false)) resize(first_size());
+    if (!on && windowed_size_) resize(*std::exchange(windowed_size_, std::nullopt));
 }
 
 void SdlWindow::resize(PixelSize size) {

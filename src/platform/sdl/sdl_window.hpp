@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/geometry.hpp"
 #include "platform/sdl/handles.hpp"
 #include "platform/window.hpp"
@@ -45,7 +47,8 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     bool stretched_ = false;
-    bool opened_full_ = false;
+    /// The size to take again on leaving full screen.
+    std::optional<PixelSize> windowed_size_;
 };
 
 }  // namespace pockmire
