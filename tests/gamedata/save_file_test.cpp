@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "platform/fake/fake_platform.hpp"
@@ -38,6 +41,37 @@ TEST_F(SaveFile, EverythingComesBackExactly) {
     EXPECT_EQ(ini.number("CPL1", "CPAD"), -41);
     EXPECT_TRUE(ini.has("CPDHC5", "CPDM9"));
     EXPECT_TRUE(ini.has("CSD3", "CSDSESC"));
+}
+
+/// A system that writes 1.234.567,5 for 1234567.5.
+struct CommaLocale {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    CommaLocale() : before(std::locale::global(std::locale(std::locale::classic(), new Comma))) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) break;
+        }
+    }
+    ~CommaLocale() {
+        std::locale::global(before);
+        std::setlocale(LC_ALL, "C");
+    }
+
+    std::locale before;
+};
+
+TEST_F(SaveFile, EverythingComesBackExactlyWhateverTheLocale) {
+    const std::string written = text();
+    const CommaLocale comma;
+    files.remove(kSaveFile);
+    save_gamedata(files, global);
+    EXPECT_EQ(text(), written);
+    EXPECT_TRUE(loads());
+    EXPECT_EQ(loaded, global.progress);
 }
 
 TEST_F(SaveFile, ChangingOrRemovingAnyProtectedKeyIsDetected) {
@@ -82,6 +116,19 @@ TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
         EXPECT_EQ(loads(), accepted) << keys.key << ' ' << value;
         for (const ProgressKey& key : progress_keys()) {
             EXPECT_TRUE(key.get(loaded) >= key.least && key.get(loaded) <= key.most) << key.keys.key;
+        }
+    }
+}
+
+// Such a value reaches no level of markers, so there is nothing to vouch for it.
+TEST_F(SaveFile, ABalanceOrMeterOfZeroOrLessLeavesTheFieldAsItWas) {
+    for (const char* name : {"GPDM", "GPDMESB", "GPDEVHY"}) {
+        const ProgressKey& key = progress_key(name);
+        for (const double stored : {0.0, -50.0}) {
+            edit_save_file(files, [&](Ini& ini) { key.write(ini, stored); });
+            key.set(loaded, 40);
+            EXPECT_TRUE(loads()) << name << ' ' << stored;
+            EXPECT_EQ(key.get(loaded), 40) << name << ' ' << stored;
         }
     }
 }
