@@ -81,7 +81,7 @@ TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
         ASSERT_EQ(convert(), Conversion::Done);
 
         GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(files, global));
+        EXPECT_TRUE(reload_gamedata(platform(), global));
         EXPECT_EQ(global.progress, kept);
         EXPECT_DOUBLE_EQ(global.settings.over, ver);
         EXPECT_TRUE(global.settings.checkupdate);

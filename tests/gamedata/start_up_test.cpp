@@ -20,7 +20,7 @@ TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
         window.full = false;
         system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
         GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(files, global));
+        EXPECT_TRUE(reload_gamedata(platform(), global));
         EXPECT_EQ(window.full, !mobile);
         for (const char* key : {"GOF", "GOGV"}) EXPECT_EQ(file().number("GOI", key), !mobile) << key;
         for (const char* key : {"GOD", "GOTB"}) EXPECT_EQ(file().number("GOI", key), mobile) << key;
@@ -70,7 +70,7 @@ TEST_F(StartUp, AnyBytesGiveTheDamagedState) {
           std::string("[PDI]\nGPDM=1e999\n[DPLI]\nDPAD=nan")}) {
         files.write(kSaveFile, bytes);
         GlobalState global = game_start(platform());
-        EXPECT_FALSE(reload_gamedata(files, global));
+        EXPECT_FALSE(reload_gamedata(platform(), global));
         EXPECT_EQ(global.progress, Progress{});
     }
 }
@@ -80,10 +80,30 @@ TEST_F(StartUp, AVanishedFileIsWrittenAnewWithItemsAndSettings) {
     global.progress.grant(ItemCatalogue::item(ItemKind::Stage, 3));
     global.settings.username = "Ann";
     files.remove(kSaveFile);
-    EXPECT_TRUE(reload_gamedata(files, global));
+    EXPECT_TRUE(reload_gamedata(platform(), global));
     const GlobalState next = game_start(platform());
     EXPECT_EQ(next.progress, global.progress);
     EXPECT_EQ(next.settings.username, "Ann");
+}
+
+TEST_F(StartUp, OnADesktopTheMenuTakesTheStoredScreenModeOrStoresTheWindows) {
+    for (const bool mobile : {false, true}) {
+        files.remove(kSaveFile);
+        system.about.code = mobile ? PlatformCode::IOS : PlatformCode::Linux;
+        GlobalState global = game_start(platform());
+        window.full = false;
+        edit_save_file(files, [](Ini& ini) { ini.set("GOI", "GOF", 1); });
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.settings.sfullscreen, !mobile);
+
+        edit_save_file(files, [](Ini& ini) { ini.erase("GOI", "GOF"); });
+        window.full = true;
+        global.settings.sfullscreen = false;
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.settings.sfullscreen, !mobile);
+        EXPECT_EQ(file().has("GOI", "GOF"), !mobile);
+        EXPECT_EQ(file().number("GOI", "GOF"), mobile ? std::nullopt : std::optional(1.0));
+    }
 }
 
 TEST(NameRule, KeepsLettersAndDigitsThatFit) {
