@@ -141,6 +141,11 @@ TEST(Events, TheServerDecidesAndElseTheCalendar) {
     EXPECT_TRUE(event_switches({}, {2024, 10, 25}).whosnextevent);
     EXPECT_FALSE(event_switches({}, {2024, 10, 26}).whosnextevent);
     EXPECT_EQ(event_switches({}, {2024, 11, 5}).voreevent, FeedingEvent::Open);
+    EXPECT_FALSE(event_switches({.ewhosnext = EventNews::Off}, {2024, 10, 20}).whosnextevent);
+    EXPECT_TRUE(event_switches({.ewhosnext = EventNews::On}, {2026, 1, 1}).whosnextevent);
+    EXPECT_EQ(event_switches({.voreevent = EventNews::Off}, {2024, 11, 5}).voreevent,
+              FeedingEvent::ComingSoon);
+    EXPECT_EQ(event_switches({.voreevent = EventNews::On}, {2026, 1, 1}).voreevent, FeedingEvent::Open);
 }
 
 }  // namespace
