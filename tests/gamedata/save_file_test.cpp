@@ -102,9 +102,12 @@ TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
              {{kPlayerData, "GPDMEHP"}, 5000, false},  // lacks the markers of that size
              {{kPlayerData, "GPDMEHP"}, -1, false},
              {{kPlayerData, "GPDMEHP"}, -50, true},
+             {{kPlayerData, "GPDM"}, 5, true},  // lowered: the markers of higher levels are ignored
              {{kPlayerData, "GPDM"}, 0x1p100, false},
              {{kPlayerData, "GPDV"}, 0.6, false},
+             {{kPlayerData, "GPDV"}, 0.5, true},
              {{kPlayerData, "GPDD"}, 150, false},
+             {{kPlayerData, "GPDD"}, 99, true},
              {{kPlayerData, "GPDEVHE"}, 101, false},
              {{kPlayerData, "GPDLM"}, 400, true},
              {{kPlayerData, "GPDLD"}, 0x1p100, true},
@@ -142,6 +145,16 @@ TEST_F(SaveFile, ASaveKeepsUnknownKeysAndOwnedItemsAndDropsStaleMarkers) {
     EXPECT_EQ(loaded.bought.count(), 44U);
     EXPECT_EQ(Ini(text()).text("Mine", "note"), "kept");
     EXPECT_FALSE(Ini(text()).has("PDIHC"));
+}
+
+TEST_F(SaveFile, AFileWithoutTheDeathsOrThePlayerDataGivesNothing) {
+    const std::string intact = text();
+    for (const char* section : {"DPLI", "PDI"}) {
+        text() = intact;
+        edit_save_file(files, [&](Ini& ini) { ini.erase(section); });
+        EXPECT_FALSE(loads()) << section;
+        EXPECT_EQ(loaded, Progress{}) << section;
+    }
 }
 
 TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {

@@ -27,6 +27,8 @@ TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
         EXPECT_EQ(file().number("GOI", "GTI"), 15);
         EXPECT_EQ(file().number("DTI", "DTY"), 2025);
         EXPECT_EQ(file().text("OSI", "OSL"), "en");
+        EXPECT_TRUE(file().has("CPD5") && file().has("CPL5"));
+        EXPECT_FALSE(file().has("SDI") || file().has("PDIHC"));  // nothing owned, nothing to vouch for
     }
 }
 
