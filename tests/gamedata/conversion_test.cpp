@@ -94,6 +94,42 @@ TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
     }
 }
 
+TEST_F(OldSave, EachStepChangesOnlyWhatItMust) {
+    const auto converted = [&] {
+        EXPECT_EQ(convert(), Conversion::Done);
+        return Ini(*files.read(kSaveFile));
+    };
+    // The tutorial was a flag, 1 when done.
+    for (const auto& [flag, tutorial] : {std::pair{1, Tutorial::Finished}, {4, Tutorial::Offer}}) {
+        write(0.02);
+        edit_save_file(files, [&, flag = flag](Ini& ini) { ini.set("GOI", "GTI", flag); });
+        EXPECT_EQ(converted().number("GOI", "GTI"), static_cast<int>(tutorial)) << flag;
+    }
+    // Pad rumble took over the device vibration, which a desktop has already switched off.
+    for (const bool mobile : {false, true}) {
+        system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
+        write(0.04);
+        edit_save_file(files, [](Ini& ini) {
+            ini.set("GOI", "GOD", 1);
+            ini.set("GOI", "GOGV", 0);
+        });
+        EXPECT_EQ(converted().number("GOI", "GOGV"), mobile) << mobile;
+    }
+    // Only an old item whose six keys all say 1 is rewritten.
+    const Item& elf = ItemCatalogue::item(ItemKind::Goddess, 1);
+    const Item& guard = ItemCatalogue::item(ItemKind::Skin, 1);
+    write(0.06);
+    edit_save_file(files, [&](Ini& ini) {
+        ProtectedValue{kStoreData, elf.key}.write(ini, 1);
+        ini.erase("CSD3", "CSDE");
+        ProtectedValue{kStoreData, guard.key}.write(ini, guard.marker);
+    });
+    const Ini after = converted();
+    EXPECT_EQ(after.number("SDI", elf.key), 1);
+    EXPECT_FALSE(after.has("CSD3", "CSDE"));
+    EXPECT_TRUE(ProtectedValue({kStoreData, guard.key}).holds(after, guard.marker));
+}
+
 TEST_F(OldSave, ImpossibleRichesDeleteTheSaveAndItsBackup) {
     write(0.07);
     edit_save_file(files, [](Ini& ini) { progress_key("GPDM").write(ini, 5e11); });
