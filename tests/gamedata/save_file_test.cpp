@@ -119,6 +119,10 @@ TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
         EXPECT_EQ(loads(), accepted) << keys.key << ' ' << value;
         for (const ProgressKey& key : progress_keys()) {
             EXPECT_TRUE(key.get(loaded) >= key.least && key.get(loaded) <= key.most) << key.keys.key;
+            // One bad value spoils the file, but not the reading of the others.
+            if (key.keys.key != keys.key) {
+                EXPECT_EQ(key.get(loaded), key.get(global.progress)) << key.keys.key;
+            }
         }
     }
 }
