@@ -18,6 +18,7 @@ void Game::launch() {
     platform.audio.stop_all();
     platform.canvas.flush_textures();
     context_.global = game_start(platform);
+    Menu::prefetch(context_);
     context_.random = Random(platform.system.random_seed());
     room_ = std::make_unique<Menu>(context_, MenuEntry::Launch);
 }

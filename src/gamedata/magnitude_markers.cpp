@@ -1,5 +1,6 @@
 #include "gamedata/magnitude_markers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -57,6 +58,11 @@ void write_markers(Ini& ini, std::string_view key, double value) {
             keys.erase(ini);
         }
     });
+}
+
+bool has_markers(std::string_view key) {
+    return std::any_of(std::begin(kFamilies), std::end(kFamilies),
+                       [&](const Family& family) { return family.key == key; });
 }
 
 bool check_gamedata(const Ini& ini, std::string_view key, double value) {

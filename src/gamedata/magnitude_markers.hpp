@@ -13,6 +13,9 @@ namespace pockmire {
 /// Brings the markers of the value saved under `key` into line with it.
 void write_markers(Ini& ini, std::string_view key, double value);
 
+/// Whether the value saved under `key` has markers: a value of 0 or less reaches none of its levels.
+[[nodiscard]] bool has_markers(std::string_view key);
+
 /// Whether the markers of every level that the value reaches are intact.
 [[nodiscard]] bool check_gamedata(const Ini& ini, std::string_view key, double value);
 

@@ -78,6 +78,8 @@ void ProgressKey::save(Ini& ini, const Progress& progress) const {
 bool ProgressKey::load(const Ini& ini, Progress& progress) const {
     const auto stored = keys.read(ini);
     if (!stored || !check_gamedata(ini, keys.key, *stored)) return false;
+    // Markers vouch for a value of 1 or more; nothing vouches for less, so it isn't taken.
+    if (has_markers(keys.key) && !(*stored > 0)) return true;
     const double value = std::round(*stored * steps);
     const bool over = value > static_cast<double>(most);
     if (over && too_large == IsDamage) return false;

@@ -83,15 +83,20 @@ GlobalState game_start(const Platform& platform) {
     return global;
 }
 
-bool reload_gamedata(Files& files, GlobalState& global) {
+bool reload_gamedata(const Platform& platform, GlobalState& global) {
     Settings& settings = global.settings;
     if (settings.tutorial != Tutorial::Finished) settings.tutorial = Tutorial::Offer;
-    if (!files.exists(kSaveFile)) {
-        save_gamedata(files, global);
+    if (!global.mobile()) settings.sfullscreen = platform.window.fullscreen();
+    if (!platform.files.exists(kSaveFile)) {
+        save_gamedata(platform.files, global);
         return true;
     }
-    edit_save_file(files, [&](Ini& ini) { reconcile_setting(ini, settings, &Settings::tutorial); });
-    return load_gamedata(files, global.progress);
+    edit_save_file(platform.files, [&](Ini& ini) {
+        reconcile_setting(ini, settings, &Settings::tutorial);
+        // The frame's sync then stores the window's real state, where the two differ.
+        if (!global.mobile()) reconcile_setting(ini, settings, &Settings::sfullscreen);
+    });
+    return load_gamedata(platform.files, global.progress);
 }
 
 void sync_fullscreen(const Platform& platform, GlobalState& global) {

@@ -9,9 +9,9 @@ namespace pockmire {
 /// Also sets the display mode.
 GlobalState game_start(const Platform& platform);
 
-/// At every entry into the menu room: reads the tutorial state and the progress again, or writes
-/// a vanished file anew. False when the file is damaged.
-[[nodiscard]] bool reload_gamedata(Files& files, GlobalState& global);
+/// At every entry into the menu room: reads the tutorial state, the progress and on a desktop the
+/// screen mode again, or writes a vanished file anew. False when the file is damaged.
+[[nodiscard]] bool reload_gamedata(const Platform& platform, GlobalState& global);
 
 /// On a desktop, records a change of the window's full-screen state. Called every frame.
 void sync_fullscreen(const Platform& platform, GlobalState& global);

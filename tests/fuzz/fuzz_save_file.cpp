@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakePlatform machine;
     machine.files.write(kSaveFile, {reinterpret_cast<const char*>(data), size});
     GlobalState global = game_start(machine.platform());
-    const bool sound = reload_gamedata(machine.files, global);
+    const bool sound = reload_gamedata(machine.platform(), global);
 
     const Settings& settings = global.settings;
     for (const double volume : {settings.mvol, settings.svol, settings.vvol})

@@ -11,37 +11,50 @@ namespace pockmire {
 namespace {
 
 struct OldSave : testing::Test, FakePlatform {
-    /// A file with only the keys, and in the encodings, that the version had.
-    void write(double version) {
+    /// A file with only the keys, and in the encodings, that the version had. Returns what a
+    /// conversion must keep of it.
+    Progress write(double version) {
+        struct Stored {
+            double since;  // the first version that had the key
+            std::string_view key;
+            double value;
+        };
+        constexpr Stored kStored[] = {
+            {0, "GPDM", 350},      {0, "GPDS", 4},        {0, "GPDHC", 120},      {0, "GPDT", 150},
+            {0.05, "GPDV", 0.3},   {0.05, "GPDC", 2},     {0.05, "GPDD", 7},      {0.05, "GPDHM", 12},
+            {0.05, "GPDHS", 34},   {0.05, "GPDP", 5},     {0.05, "GPDLE", 3},     {0.05, "GPDLM", 4},
+            {0.05, "DPAD", 9},     {0.07, "GPDMESB", 40}, {0.07, "GPDLS", 2},     {0.08, "GPDF", 1},
+            {0.08, "GPDR", 2},     {0.08, "GPDLD", 1},    {0.08, "GPDDT", 3},     {0.08, "GPDDI", 4},
+            {0.08, "GPDLT", 2},    {0.08, "GPDTS", 5},    {0.08, "GPDTI", 6},     {0.08, "GPDST", 7},
+            {0.09, "GPDMEHP", 60}, {0.09, "GPDEVHR", 55}, {0.09, "GPDEVHZ", 100},
+        };
         Ini ini;
+        Progress kept;
+        for (const auto& [since, key, value] : kStored) {
+            if (version < since - 1e-9) continue;
+            const ProgressKey& row = progress_key(key);
+            row.write(ini, key == "GPDT" && version >= 0.04 ? kMaxStock : value);
+            row.set(kept, std::lround(value * row.steps));
+        }
+        kept.totems = kMaxStock;  // the cap came with 0.04
+        kept.evsummermoney = 0;   // the summer event ended with 0.1
         ini.set("GOI", "GOO", version);
         ini.set("GOI", "GOU", 0);
         ini.set("GOI", "GTI", version < 0.03 ? 1 : 0);
+        ini.set("GOI", "PDN", "Ann");
+        ini.set("GOI", "GOM", 0.4);
         ini.set("DPL", "GRB", 1);
-        const auto put = [&](std::string_view key, double value) { progress_key(key).write(ini, value); };
-        put("GPDM", 350);
-        put("GPDS", 4);
-        put("GPDT", version < 0.04 ? 150 : 99);
-        put("GPDHC", 120);
-        if (version >= 0.05) {
-            for (const char* key : {"GPDV", "GPDC", "GPDD", "GPDHM", "GPDHS", "GPDP", "GPDLE", "DPAD"})
-                put(key, 0);
-            put("GPDLM", 1);
-        }
-        if (version >= 0.07) {
-            put("GPDMESB", 40);
-            put("GPDLS", 0);
-        } else {
-            ini.erase("PDIHC");
+        if (version < 0.07) {
+            ini.erase("PDIHC");  // chests had no markers
             ProtectedValue{kStoreData, "GSDR2"}.write(ini, 1);
+        } else {
+            ProtectedValue{kStoreData, wistrel.key}.write(ini, wistrel.marker);
+            kept.grant(wistrel);
         }
-        if (version >= 0.08) {
-            for (const char* key :
-                 {"GPDF", "GPDR", "GPDLD", "GPDDT", "GPDDI", "GPDLT", "GPDTS", "GPDTI", "GPDST"})
-                put(key, 0);
-        }
-        ProtectedValue{kStoreData, "GSDR"}.write(ini, version < 0.07 ? 1 : rhosa.marker);
+        ProtectedValue{kStoreData, rhosa.key}.write(ini, version < 0.07 ? 1 : rhosa.marker);
+        kept.grant(rhosa);
         files.contents = {{std::string(kSaveFile), ini.to_text()}};
+        return kept;
     }
 
     Conversion convert() {
@@ -50,30 +63,71 @@ struct OldSave : testing::Test, FakePlatform {
     }
 
     const Item& rhosa = ItemCatalogue::item(ItemKind::Goddess, 3);
+    const Item& wistrel = ItemCatalogue::item(ItemKind::Skin, 3);
 };
 
-TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterAFailedTry) {
-    Progress expected{.money = 350, .maxstam = 4, .totems = 99, .m1hihgchests = 120};
-    expected.grant(rhosa);
+TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
     for (const double version : {0.001, 0.01, 0.02, 0.03, 0.04, 0.05, 0.055, 0.06, 0.07, 0.08, 0.09, 0.095}) {
         SCOPED_TRACE(version);
-        write(version);
+        const Progress kept = write(version);
         game_start(platform());
-        files.writes_until_full = 1;  // the backup fits, the converted file doesn't
-        EXPECT_EQ(convert(), Conversion::NotWritten);
+        const std::string before = *files.read(kSaveFile);
+        for (const int writes_that_fit : {0, 1}) {  // the backup doesn't fit, or the converted file
+            files.writes_until_full = writes_that_fit;
+            EXPECT_EQ(convert(), Conversion::NotWritten);
+            EXPECT_EQ(files.read(kSaveFile), before);
+        }
         files.writes_until_full.reset();
         ASSERT_EQ(convert(), Conversion::Done);
 
         GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(files, global));
-        EXPECT_EQ(global.progress, expected);
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.progress, kept);
         EXPECT_DOUBLE_EQ(global.settings.over, ver);
         EXPECT_TRUE(global.settings.checkupdate);
         EXPECT_EQ(global.settings.tutorial, Tutorial::Finished);
+        EXPECT_EQ(global.settings.username, "Ann");
+        EXPECT_DOUBLE_EQ(global.settings.mvol, 0.4);
         const Ini converted(*files.read(kSaveFile));
         EXPECT_FALSE(converted.has("DPL") || converted.has("SDI", "GSDR2"));
         EXPECT_EQ(Ini(*files.read(kBackupFile)).number("GOI", "GOO"), version);
     }
+}
+
+TEST_F(OldSave, EachStepChangesOnlyWhatItMust) {
+    const auto converted = [&] {
+        EXPECT_EQ(convert(), Conversion::Done);
+        return Ini(*files.read(kSaveFile));
+    };
+    // The tutorial was a flag, 1 when done.
+    for (const auto& [flag, tutorial] : {std::pair{1, Tutorial::Finished}, {4, Tutorial::Offer}}) {
+        write(0.02);
+        edit_save_file(files, [&, flag = flag](Ini& ini) { ini.set("GOI", "GTI", flag); });
+        EXPECT_EQ(converted().number("GOI", "GTI"), static_cast<int>(tutorial)) << flag;
+    }
+    // Pad rumble took over the device vibration, which a desktop has already switched off.
+    for (const bool mobile : {false, true}) {
+        system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
+        write(0.04);
+        edit_save_file(files, [](Ini& ini) {
+            ini.set("GOI", "GOD", 1);
+            ini.set("GOI", "GOGV", 0);
+        });
+        EXPECT_EQ(converted().number("GOI", "GOGV"), mobile) << mobile;
+    }
+    // Only an old item whose six keys all say 1 is rewritten.
+    const Item& elf = ItemCatalogue::item(ItemKind::Goddess, 1);
+    const Item& guard = ItemCatalogue::item(ItemKind::Skin, 1);
+    write(0.06);
+    edit_save_file(files, [&](Ini& ini) {
+        ProtectedValue{kStoreData, elf.key}.write(ini, 1);
+        ini.erase("CSD3", "CSDE");
+        ProtectedValue{kStoreData, guard.key}.write(ini, guard.marker);
+    });
+    const Ini after = converted();
+    EXPECT_EQ(after.number("SDI", elf.key), 1);
+    EXPECT_FALSE(after.has("CSD3", "CSDE"));
+    EXPECT_TRUE(ProtectedValue({kStoreData, guard.key}).holds(after, guard.marker));
 }
 
 TEST_F(OldSave, ImpossibleRichesDeleteTheSaveAndItsBackup) {

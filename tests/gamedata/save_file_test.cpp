@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "platform/fake/fake_platform.hpp"
@@ -40,6 +43,37 @@ TEST_F(SaveFile, EverythingComesBackExactly) {
     EXPECT_TRUE(ini.has("CSD3", "CSDSESC"));
 }
 
+/// A system that writes 1.234.567,5 for 1234567.5.
+struct CommaLocale {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    CommaLocale() : before(std::locale::global(std::locale(std::locale::classic(), new Comma))) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) break;
+        }
+    }
+    ~CommaLocale() {
+        std::locale::global(before);
+        std::setlocale(LC_ALL, "C");
+    }
+
+    std::locale before;
+};
+
+TEST_F(SaveFile, EverythingComesBackExactlyWhateverTheLocale) {
+    const std::string written = text();
+    const CommaLocale comma;
+    files.remove(kSaveFile);
+    save_gamedata(files, global);
+    EXPECT_EQ(text(), written);
+    EXPECT_TRUE(loads());
+    EXPECT_EQ(loaded, global.progress);
+}
+
 TEST_F(SaveFile, ChangingOrRemovingAnyProtectedKeyIsDetected) {
     const std::string intact = text();
     std::string_view section;
@@ -68,9 +102,12 @@ TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
              {{kPlayerData, "GPDMEHP"}, 5000, false},  // lacks the markers of that size
              {{kPlayerData, "GPDMEHP"}, -1, false},
              {{kPlayerData, "GPDMEHP"}, -50, true},
+             {{kPlayerData, "GPDM"}, 5, true},  // lowered: the markers of higher levels are ignored
              {{kPlayerData, "GPDM"}, 0x1p100, false},
              {{kPlayerData, "GPDV"}, 0.6, false},
+             {{kPlayerData, "GPDV"}, 0.5, true},
              {{kPlayerData, "GPDD"}, 150, false},
+             {{kPlayerData, "GPDD"}, 99, true},
              {{kPlayerData, "GPDEVHE"}, 101, false},
              {{kPlayerData, "GPDLM"}, 400, true},
              {{kPlayerData, "GPDLD"}, 0x1p100, true},
@@ -82,6 +119,23 @@ TEST_F(SaveFile, ForgedValuesWithMatchingCopiesAreRefusedOrBroughtIntoRange) {
         EXPECT_EQ(loads(), accepted) << keys.key << ' ' << value;
         for (const ProgressKey& key : progress_keys()) {
             EXPECT_TRUE(key.get(loaded) >= key.least && key.get(loaded) <= key.most) << key.keys.key;
+            // One bad value spoils the file, but not the reading of the others.
+            if (key.keys.key != keys.key) {
+                EXPECT_EQ(key.get(loaded), key.get(global.progress)) << key.keys.key;
+            }
+        }
+    }
+}
+
+// Such a value reaches no level of markers, so there is nothing to vouch for it.
+TEST_F(SaveFile, ABalanceOrMeterOfZeroOrLessLeavesTheFieldAsItWas) {
+    for (const char* name : {"GPDM", "GPDMESB", "GPDEVHY"}) {
+        const ProgressKey& key = progress_key(name);
+        for (const double stored : {0.0, -50.0}) {
+            edit_save_file(files, [&](Ini& ini) { key.write(ini, stored); });
+            key.set(loaded, 40);
+            EXPECT_TRUE(loads()) << name << ' ' << stored;
+            EXPECT_EQ(key.get(loaded), 40) << name << ' ' << stored;
         }
     }
 }
@@ -95,6 +149,16 @@ TEST_F(SaveFile, ASaveKeepsUnknownKeysAndOwnedItemsAndDropsStaleMarkers) {
     EXPECT_EQ(loaded.bought.count(), 44U);
     EXPECT_EQ(Ini(text()).text("Mine", "note"), "kept");
     EXPECT_FALSE(Ini(text()).has("PDIHC"));
+}
+
+TEST_F(SaveFile, AFileWithoutTheDeathsOrThePlayerDataGivesNothing) {
+    const std::string intact = text();
+    for (const char* section : {"DPLI", "PDI"}) {
+        text() = intact;
+        edit_save_file(files, [&](Ini& ini) { ini.erase(section); });
+        EXPECT_FALSE(loads()) << section;
+        EXPECT_EQ(loaded, Progress{}) << section;
+    }
 }
 
 TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {

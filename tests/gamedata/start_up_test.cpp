@@ -20,13 +20,15 @@ TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
         window.full = false;
         system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
         GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(files, global));
+        EXPECT_TRUE(reload_gamedata(platform(), global));
         EXPECT_EQ(window.full, !mobile);
         for (const char* key : {"GOF", "GOGV"}) EXPECT_EQ(file().number("GOI", key), !mobile) << key;
         for (const char* key : {"GOD", "GOTB"}) EXPECT_EQ(file().number("GOI", key), mobile) << key;
         EXPECT_EQ(file().number("GOI", "GTI"), 15);
         EXPECT_EQ(file().number("DTI", "DTY"), 2025);
         EXPECT_EQ(file().text("OSI", "OSL"), "en");
+        EXPECT_TRUE(file().has("CPD5") && file().has("CPL5"));
+        EXPECT_FALSE(file().has("SDI") || file().has("PDIHC"));  // nothing owned, nothing to vouch for
     }
 }
 
@@ -70,7 +72,7 @@ TEST_F(StartUp, AnyBytesGiveTheDamagedState) {
           std::string("[PDI]\nGPDM=1e999\n[DPLI]\nDPAD=nan")}) {
         files.write(kSaveFile, bytes);
         GlobalState global = game_start(platform());
-        EXPECT_FALSE(reload_gamedata(files, global));
+        EXPECT_FALSE(reload_gamedata(platform(), global));
         EXPECT_EQ(global.progress, Progress{});
     }
 }
@@ -80,10 +82,30 @@ TEST_F(StartUp, AVanishedFileIsWrittenAnewWithItemsAndSettings) {
     global.progress.grant(ItemCatalogue::item(ItemKind::Stage, 3));
     global.settings.username = "Ann";
     files.remove(kSaveFile);
-    EXPECT_TRUE(reload_gamedata(files, global));
+    EXPECT_TRUE(reload_gamedata(platform(), global));
     const GlobalState next = game_start(platform());
     EXPECT_EQ(next.progress, global.progress);
     EXPECT_EQ(next.settings.username, "Ann");
+}
+
+TEST_F(StartUp, OnADesktopTheMenuTakesTheStoredScreenModeOrStoresTheWindows) {
+    for (const bool mobile : {false, true}) {
+        files.remove(kSaveFile);
+        system.about.code = mobile ? PlatformCode::IOS : PlatformCode::Linux;
+        GlobalState global = game_start(platform());
+        window.full = false;
+        edit_save_file(files, [](Ini& ini) { ini.set("GOI", "GOF", 1); });
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.settings.sfullscreen, !mobile);
+
+        edit_save_file(files, [](Ini& ini) { ini.erase("GOI", "GOF"); });
+        window.full = true;
+        global.settings.sfullscreen = false;
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.settings.sfullscreen, !mobile);
+        EXPECT_EQ(file().has("GOI", "GOF"), !mobile);
+        EXPECT_EQ(file().number("GOI", "GOF"), mobile ? std::nullopt : std::optional(1.0));
+    }
 }
 
 TEST(NameRule, KeepsLettersAndDigitsThatFit) {
@@ -121,6 +143,11 @@ TEST(Events, TheServerDecidesAndElseTheCalendar) {
     EXPECT_TRUE(event_switches({}, {2024, 10, 25}).whosnextevent);
     EXPECT_FALSE(event_switches({}, {2024, 10, 26}).whosnextevent);
     EXPECT_EQ(event_switches({}, {2024, 11, 5}).voreevent, FeedingEvent::Open);
+    EXPECT_FALSE(event_switches({.ewhosnext = EventNews::Off}, {2024, 10, 20}).whosnextevent);
+    EXPECT_TRUE(event_switches({.ewhosnext = EventNews::On}, {2026, 1, 1}).whosnextevent);
+    EXPECT_EQ(event_switches({.voreevent = EventNews::Off}, {2024, 11, 5}).voreevent,
+              FeedingEvent::ComingSoon);
+    EXPECT_EQ(event_switches({.voreevent = EventNews::On}, {2026, 1, 1}).voreevent, FeedingEvent::Open);
 }
 
 }  // namespace
