@@ -14,7 +14,7 @@ import threading
 import time
 from pathlib import Path
 
-from real_game import RealGame, wait_for, xdotool
+from real_game import RealGame, alone, wait_for, xdotool
 
 
 def save_once(build, folder, kill_after):
@@ -51,5 +51,5 @@ def main(build, times="200"):
     return outcomes["damaged"] > 0
 
 
-if __name__ == "__main__":
+if __name__ == "__main__" and alone():
     sys.exit(main(*sys.argv[1:]))

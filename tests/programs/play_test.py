@@ -5,12 +5,10 @@ that still has the purchase. Each step is known to be done by what it leaves in 
 the colour of a few pixels on the screen, never by a guess at how long it takes.
 """
 
-import os
-import subprocess
 import sys
 import tempfile
 
-from real_game import RealGame, click, clicks, colour, looks, wait_for, xdotool
+from real_game import RealGame, alone, click, clicks, colour, looks, wait_for, xdotool
 
 # Where to press, in the display's 1920 x 1080.
 ACCEPT, NAME_FIELD, NO, PLAY, START = (960, 770), (960, 580), (1115, 690), (895, 547), (400, 985)
@@ -122,20 +120,6 @@ def main(build):
             assert game.text("PDI", "GPDV") == speed, "the upgrade was lost"
             assert game.number("PDI", "GPDM") >= chests, "the chests were lost"
             assert game.text("GOI", "PDN") == "wenla"
-
-
-def alone():
-    """Runs this test in a network of its own, so that no other server on the machine answers it."""
-    if os.environ.get("POCKMIRE_ALONE"):
-        subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
-        return True
-    environment = os.environ | {"POCKMIRE_ALONE": "1"}
-    command = ["unshare", "--net", "--map-root-user", sys.executable, "-B", *sys.argv]
-    try:
-        sys.exit(subprocess.run(command, env=environment).returncode)
-    except FileNotFoundError:
-        print("no unshare here: the test shares the machine's loopback", file=sys.stderr)
-        return True
 
 
 if __name__ == "__main__":

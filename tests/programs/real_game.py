@@ -7,6 +7,7 @@ import struct
 import zlib
 import signal
 import subprocess
+import sys
 import time
 from pathlib import Path
 
@@ -156,3 +157,19 @@ class RealGame:
         save = configparser.ConfigParser(interpolation=None)
         save.read(self.folder / "HALCYdat.ini")
         return save.get(section, key, fallback="").strip('"')
+
+
+def alone():
+    """Runs the calling script again in a network of its own, so that no other server on the machine
+    answers its game. True in that run, or where the system can't give it one."""
+    isolated = ["unshare", "--net", "--map-root-user"]
+    if os.environ.get("POCKMIRE_ALONE"):
+        subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+        return True
+    try:
+        subprocess.run([*isolated, "ip", "link", "set", "lo", "up"], check=True, capture_output=True)
+    except (OSError, subprocess.CalledProcessError):
+        print("no network of its own here: the game shares the machine's loopback", file=sys.stderr)
+        return True
+    environment = os.environ | {"POCKMIRE_ALONE": "1"}
+    sys.exit(subprocess.run([*isolated, sys.executable, "-B", *sys.argv], env=environment).returncode)
