@@ -78,7 +78,7 @@ def run_to_game_over(game):
 
 
 def redeem_and_buy(game):
-    chests = game.number("PDI", "GPDM")
+    chests, speed = game.number("PDI", "GPDM"), game.text("PDI", "GPDV")
     press_until("the store", store_on_top, STORE)
     press_until("the redeem tab", redeem_tab_shown, REDEEM_TAB)
     press_until("the code's text field", window_over_store, CODE_FIELD)
@@ -94,6 +94,7 @@ def redeem_and_buy(game):
     paid = chests + 100 - SPEED_PRICE_CHESTS
     press_until("the purchase", lambda: game.number("PDI", "GPDM") == paid, DIALOG_FIRST)
     press_until("the purchase's window to close", store_on_top, DIALOG_SINGLE)
+    assert game.text("PDI", "GPDV") != speed, "paid, but the upgrade wasn't saved"
     return game.text("PDI", "GPDV")
 
 
@@ -111,7 +112,7 @@ def main(build):
             speed = redeem_and_buy(game)
             chests = game.number("PDI", "GPDM")
             close(game)
-        assert "WELCOMETOPOCKMIRE001" in (game.folder / "server" / "redeemed.ini").read_text()
+        assert GIFT_CODE in (game.folder / "server" / "redeemed.ini").read_text()
 
         with RealGame(build, home) as game:
             press_until("the main menu", menu_on_top, ACCEPT)  # past the update check
