@@ -3,12 +3,12 @@
 import configparser
 import ctypes
 import os
-import struct
-import zlib
 import signal
+import struct
 import subprocess
 import sys
 import time
+import zlib
 from pathlib import Path
 
 
@@ -72,20 +72,23 @@ class _Screen:
         return (pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255
 
 
-_screen = None
+_screen = []
+
+
+def screen():
+    """The display, opened at the first look."""
+    if not _screen:
+        _screen.append(_Screen())
+    return _screen[0]
 
 
 def colour(x, y):
     """The red, green and blue of the pixel at x, y."""
-    global _screen
-    _screen = _screen or _Screen()
-    return _screen.colour(x, y)
+    return screen().colour(x, y)
 
 
 def screenshot(path):
-    global _screen
-    _screen = _screen or _Screen()
-    Path(path).write_bytes(_screen.png())
+    Path(path).write_bytes(screen().png())
 
 
 def looks(x, y, rgb, leeway=12):
