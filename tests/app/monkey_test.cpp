@@ -5,15 +5,18 @@
 namespace pockmire {
 namespace {
 
-class RandomPlayer : public testing::TestWithParam<int> {};
-
-TEST_P(RandomPlayer, BreaksNothing) {
-    Monkey monkey(GetParam());
-    EXPECT_NO_THROW(monkey.play(120'000));
-    EXPECT_GT(monkey.seen.size(), 100U) << "the monkey hardly got anywhere";
+TEST(RandomPlayer, BreaksNothingWherever) {
+    std::set<std::string> seen;
+    for (const int seed : {1, 2, 3}) {
+        Monkey monkey(seed);
+        EXPECT_NO_THROW(monkey.play(120'000)) << "seed " << seed;
+        EXPECT_GT(monkey.seen.size(), 100U) << "seed " << seed << " hardly got anywhere";
+        seen.merge(monkey.seen);
+    }
+    // Between them they have ended runs and been to the store, in every language.
+    for (const char* text : {"GAME OVER", "FIN DEL JUEGO", "Store", "Tienda", "ストア", "Redeem Code"})
+        EXPECT_TRUE(seen.contains(text)) << text;
 }
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, testing::Range(1, 4));
 
 }  // namespace
 }  // namespace pockmire

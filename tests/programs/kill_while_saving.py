@@ -14,7 +14,7 @@ import threading
 import time
 from pathlib import Path
 
-from real_game import RealGame, wait_for, xdotool
+from real_game import RealGame, alone, wait_for, xdotool
 
 
 def save_once(build, folder, kill_after):
@@ -22,15 +22,25 @@ def save_once(build, folder, kill_after):
     game = subprocess.Popen([Path(build).resolve() / "pockmire"], cwd=folder, env=os.environ | {"SDL_AUDIODRIVER": "dummy"})
     save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
     wait_for("the window", RealGame.window)
-    time.sleep(0.3)
+    wait_for("the save file of the launch", lambda: save.exists() and not draft.exists())
     before = save.stat().st_mtime_ns
-    keys = threading.Thread(target=xdotool, args=("windowfocus", RealGame.window(), "key", "alt+Return"))
-    keys.start()
-    wait_for("a save", lambda: draft.exists() or save.stat().st_mtime_ns != before, lambda: None)
+    saving = lambda: draft.exists() or save.stat().st_mtime_ns != before  # noqa: E731
+    presses = []
+    deadline = time.monotonic() + 90
+    while not saving():
+        # Pressed again only if the game took no notice, as while it is still loading.
+        presses.append(threading.Thread(target=xdotool, args=("windowfocus", RealGame.window(), "key", "alt+Return")))
+        presses[-1].start()
+        again = time.monotonic() + 2
+        while not saving() and time.monotonic() < again:
+            pass
+        if time.monotonic() > deadline:
+            raise TimeoutError("the game never saved")
     time.sleep(kill_after)
     game.send_signal(signal.SIGKILL)
     game.wait()
-    keys.join()
+    for keys in presses:
+        keys.join()
     wait_for("the window to close", lambda: not RealGame.window())
     draft.unlink(missing_ok=True)
     return save.read_bytes()
@@ -51,5 +61,5 @@ def main(build, times="200"):
     return outcomes["damaged"] > 0
 
 
-if __name__ == "__main__":
+if __name__ == "__main__" and alone():
     sys.exit(main(*sys.argv[1:]))

@@ -109,6 +109,10 @@ void Monkey::check() {
     if (std::min({progress.money, progress.evsummermoney, progress.evhalloweenmoney}) < 0) {
         throw std::runtime_error("a balance is below 0");
     }
+    if (std::min({progress.decoys, progress.trdecoys, progress.indecoys, progress.totems, progress.sttotems,
+                  progress.intotems, progress.timeskip}) < 0) {
+        throw std::runtime_error("a stock is below 0");
+    }
     if (std::exchange(checked_writes_, driver_.files.writes) != driver_.files.writes &&
         driver_.files.exists(kSaveFile)) {
         static_cast<void>(driver_.saved());

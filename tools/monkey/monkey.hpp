@@ -14,7 +14,7 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed);
 
-    /// Throws when a balance goes below 0, the save stops loading, or the game has no way out.
+    /// Throws when a balance or a stock goes below 0, the save stops loading, or the game has no way out.
     void play(std::int64_t frames);
 
     /// Every text that has been on the screen: a measure of where the monkey has been.
