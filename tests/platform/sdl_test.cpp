@@ -1,0 +1,185 @@
+// The real back end, on SDL's offscreen display and its dummy sound device.
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_events.hpp"
+#include "platform/sdl/sdl_system.hpp"
+
+namespace pockmire {
+namespace {
+
+struct OffscreenWindow : testing::Test {
+    SdlWindow window{SdlWindow::Kind::Offscreen};
+    SdlPads pads;
+    SdlEvents events{window, pads};
+
+    [[nodiscard]] const Touch& pointer() const { return events.input().pointer(); }
+
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+    static void button(bool down, int x, int y) {
+        SDL_Event event{.type = Uint32{down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP}};
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        push(event);
+    }
+    static void move(int x, int y) {
+        SDL_Event event{.type = SDL_MOUSEMOTION};
+        event.motion.x = x;
+        event.motion.y = y;
+        push(event);
+    }
+    static void key(bool down, SDL_Scancode code) {
+        SDL_Event event{.type = Uint32{down ? SDL_KEYDOWN : SDL_KEYUP}};
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = code;
+        push(event);
+    }
+};
+
+TEST_F(OffscreenWindow, AClickOrKeyPressWithinOneFrameIsSeenWhereItWasMade) {
+    button(true, 480, 270);
+    move(1500, 900);
+    button(false, 1500, 900);
+    key(true, SDL_SCANCODE_SPACE);
+    key(false, SDL_SCANCODE_SPACE);
+    events.next_frame();
+    EXPECT_TRUE(pointer().pressed && pointer().held);
+    EXPECT_EQ(pointer().at.x, 480);
+    EXPECT_EQ(pointer().at.y, 270);
+    EXPECT_TRUE(events.input().keys[Key::Space].pressed);
+
+    events.next_frame();
+    EXPECT_TRUE(pointer().released && !pointer().held);
+    EXPECT_EQ(pointer().at.x, 1500);
+    EXPECT_TRUE(events.input().keys[Key::Space].released);
+}
+
+TEST_F(OffscreenWindow, ThePointerMapsRightlyAtEveryWindowSize) {
+    SDL_Window* const sdl = SDL_RenderGetWindow(window.renderer());
+    for (const bool stretched : {false, true}) {
+        window.set_stretched(stretched);
+        for (const auto& [width, height] :
+             {std::pair{1280, 720}, {1000, 1000}, {2560, 1080}, {333, 777}, {1921, 1081}}) {
+            SDL_SetWindowSize(sdl, width, height);
+            events.next_frame();
+            const Box pixels = window.viewport_pixels();
+            ASSERT_EQ(pixels.left + pixels.right, width) << "centred";
+            ASSERT_EQ(pixels.top + pixels.bottom, height);
+
+            // Worked out here without the game's own mapping: the picture's corner and the window's middle.
+            const double zoom_x = stretched ? width / 1920.0 : std::min(width / 1920.0, height / 1080.0);
+            const double zoom_y = stretched ? height / 1080.0 : zoom_x;
+            const double corner_x = (width - 1920 * zoom_x) / 2;
+            const double corner_y = (height - 1080 * zoom_y) / 2;
+            move(static_cast<int>(corner_x), static_cast<int>(corner_y));
+            events.next_frame();
+            EXPECT_NEAR(pointer().at.x, 0, 1 / zoom_x) << width << "x" << height;
+            EXPECT_NEAR(pointer().at.y, 0, 1 / zoom_y) << width << "x" << height;
+            move(width / 2, height / 2);
+            events.next_frame();
+            EXPECT_NEAR(pointer().at.x, 960, 1 / zoom_x) << width << "x" << height;
+            EXPECT_NEAR(pointer().at.y, 540, 1 / zoom_y) << width << "x" << height;
+        }
+    }
+}
+
+TEST_F(OffscreenWindow, PadsComeAndGoAndRumble) {
+    // The offscreen window never has the focus, without which SDL holds a pad's buttons back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+    static Uint16 motor = 0;
+    SDL_VirtualJoystickDesc pad{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                .nbuttons = SDL_CONTROLLER_BUTTON_MAX};
+    pad.Rumble = [](void*, Uint16 low, Uint16) {
+        motor = low;
+        return 0;
+    };
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    events.next_frame();
+    ASSERT_TRUE(events.input().pads[0].connected);
+
+    SDL_Joystick* const stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    events.next_frame();
+    EXPECT_TRUE(events.input().pads[0].buttons[PadButton::Bottom].pressed);
+    EXPECT_DOUBLE_EQ(events.input().pads[0].stick_x, -1);
+
+    SdlSystem(pads).rumble(0, 0.5);
+    EXPECT_EQ(motor, 0x7FFF);
+
+    SDL_JoystickDetachVirtual(device);
+    events.next_frame();
+    EXPECT_FALSE(events.input().pads[0].connected);
+    SdlSystem(pads).rumble(0, 1);  // a pad that has gone is left alone
+}
+
+/// Names the sound device before the audio opens one.
+struct SoundDriver {
+    explicit SoundDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+};
+
+struct SoundDevice : testing::Test, SoundDriver {
+    explicit SoundDevice(const char* driver = "dummy") : SoundDriver(driver) {}
+    ~SoundDevice() override {
+        audio.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    AssetFiles files;
+    std::optional<SdlAudio> audio{std::in_place, files};
+};
+
+TEST_F(SoundDevice, EachInstanceHasItsGainAndMusicReplacesMusic) {
+    audio->play(Sound::menu_sel, 0.25);
+    audio->play(Sound::menu_sel, 0.75);
+    audio->play(Sound::menu_back, 1);
+    ASSERT_TRUE(audio->is_playing(Sound::menu_sel));
+    EXPECT_EQ(Mix_Volume(0, -1), 32);
+    EXPECT_EQ(Mix_Volume(1, -1), 96);
+    audio->set_gain(Sound::menu_sel, 1);
+    EXPECT_EQ(Mix_Volume(0, -1), 128);
+    EXPECT_EQ(Mix_Volume(1, -1), 128);
+
+    audio->play(Sound::Menu, 0.5);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    audio->play(Sound::Battle, 0.5);
+    EXPECT_FALSE(audio->is_playing(Sound::Menu));
+    EXPECT_TRUE(audio->is_playing(Sound::Battle));
+
+    audio->stop(Sound::menu_sel);
+    EXPECT_FALSE(audio->is_playing(Sound::menu_sel));
+    EXPECT_TRUE(audio->is_playing(Sound::menu_back));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio->stop_all();
+    EXPECT_FALSE(audio->is_playing(Sound::menu_back));
+    EXPECT_FALSE(audio->is_playing(Sound::Battle));
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+struct NoSoundDevice : SoundDevice {
+    NoSoundDevice() : SoundDevice("no-such-device") {}
+};
+
+TEST_F(NoSoundDevice, TheGameRunsSilent) {
+    for (const auto sound : {Sound::menu_sel, Sound::Menu}) {
+        audio->play(sound, 1);
+        audio->set_gain(sound, 0.5);
+        EXPECT_FALSE(audio->is_playing(sound));
+    }
+    audio->tend();
+    audio->stop_all();
+}
+
+}  // namespace
+}  // namespace pockmire
