@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -35,10 +36,10 @@ struct OffscreenWindow : testing::Test {
         event.motion.y = y;
         push(event);
     }
-    static void key(bool down, SDL_Scancode code) {
+    static void key(bool down, SDL_Scancode code, Uint16 modifiers = KMOD_NONE) {
         SDL_Event event{.type = Uint32{down ? SDL_KEYDOWN : SDL_KEYUP}};
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = code;
+        event.key.keysym = {code, SDL_GetKeyFromScancode(code), modifiers, 0};
         push(event);
     }
 };
@@ -59,6 +60,26 @@ TEST_F(OffscreenWindow, AClickOrKeyPressWithinOneFrameIsSeenWhereItWasMade) {
     EXPECT_TRUE(pointer().released && !pointer().held);
     EXPECT_EQ(pointer().at.x, 1500);
     EXPECT_TRUE(events.input().keys[Key::Space].released);
+}
+
+TEST_F(OffscreenWindow, BackspaceAndPasteReachTheTextOnlyWhileItIsAsked) {
+    SDL_SetClipboardText("Ana\nMaría");
+    const auto backspace_and_paste = [&] {
+        key(true, SDL_SCANCODE_BACKSPACE);
+        key(true, SDL_SCANCODE_V, KMOD_LCTRL);
+        key(true, SDL_SCANCODE_INSERT, KMOD_LSHIFT);
+        events.next_frame();
+        return events.input().typed;
+    };
+    window.set_text_input(true);
+    SDL_Event typed{.type = SDL_TEXTINPUT};
+    std::strcpy(typed.text.text, "ñ");
+    push(typed);
+    EXPECT_EQ(backspace_and_paste(), "ñ\bAna\nMaríaAna\nMaría");
+    events.next_frame();
+    EXPECT_EQ(events.input().typed, "");
+    window.set_text_input(false);
+    EXPECT_EQ(backspace_and_paste(), "");
 }
 
 TEST_F(OffscreenWindow, ThePointerMapsRightlyAtEveryWindowSize) {
