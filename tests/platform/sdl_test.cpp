@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -14,7 +18,15 @@
 namespace pockmire {
 namespace {
 
+/// The system's graphics driver, which SDL loads for the window, keeps memory to the end.
+struct DriverLeaks {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 struct OffscreenWindow : testing::Test {
+    DriverLeaks unchecked;
     SdlWindow window{SdlWindow::Kind::Offscreen};
     SdlPads pads;
     SdlEvents events{window, pads};
