@@ -1,5 +1,6 @@
 // The real back end, on SDL's offscreen display and its dummy sound device.
 
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -11,9 +12,12 @@
 #endif
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/pixels.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/sdl_system.hpp"
+#include "ui/painter.hpp"
 
 namespace pockmire {
 namespace {
@@ -155,6 +159,36 @@ TEST_F(OffscreenWindow, PadsComeAndGoAndRumble) {
     events.next_frame();
     EXPECT_FALSE(events.input().pads[0].connected);
     SdlSystem(pads).rumble(0, 1);  // a pad that has gone is left alone
+}
+
+TEST(Camera, TheBusyRingIsABandAlongTheRimFromTwelveCounterClockwise) {
+    [[maybe_unused]] const DriverLeaks unchecked;
+    const std::string file = testing::TempDir() + "pockmire-ring-" + std::to_string(getpid()) + ".png";
+    Camera().shoot(
+        [](Canvas& canvas) {
+            draw_circular_bar(canvas, {960, 580}, 0.5, 1, {kWhite}, 20, 6);
+        },
+        file);
+    const Surface shot = as_rgba(Surface(IMG_Load(file.c_str())));
+    std::remove(file.c_str());
+    ASSERT_TRUE(shot);
+    const auto red = [&](int x, int y) { return pixel_row(*shot, y)[x].r; };
+
+    const auto look = [&](int x, int y) { return red(x, y) > 200 ? '#' : red(x, y) < 50 ? '.' : '~'; };
+    const auto row = [&](int y) {
+        std::string seen;
+        for (int x = 938; x <= 982; x += 2) seen += look(x, y);
+        return seen;
+    };
+    const auto column = [&](int x) {
+        std::string seen;
+        for (int y = 559; y <= 601; y += 2) seen += look(x, y);
+        return seen;
+    };
+    // The left half: a band 6 units wide, a hole, and nothing on the right.
+    EXPECT_EQ(row(580), ".###...................");
+    EXPECT_EQ(column(957), ".###.............~###.");  // ~ an edge that takes in part of a pixel
+    EXPECT_EQ(column(963), "......................");
 }
 
 /// Names the sound device before the audio opens one.
