@@ -78,6 +78,48 @@ TEST_F(OffscreenWindow, AClickOrKeyPressWithinOneFrameIsSeenWhereItWasMade) {
     EXPECT_TRUE(events.input().keys[Key::Space].released);
 }
 
+TEST_F(OffscreenWindow, FourFingersAreFollowedAndAFifthIsLeftOut) {
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event event{.type = type};
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = 0.5F;
+        push(event);
+    };
+    for (SDL_FingerID id = 0; id < 5; ++id) finger(SDL_FINGERDOWN, 10 + id, 0.1F * static_cast<float>(id));
+    events.next_frame();
+    const auto& touches = events.input().touches;
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        EXPECT_TRUE(touches[slot].pressed) << slot;
+        EXPECT_NEAR(touches[slot].at.x, 192.0 * static_cast<double>(slot), 0.01) << slot;
+        EXPECT_NEAR(touches[slot].at.y, 540, 0.01);
+    }
+
+    finger(SDL_FINGERUP, 11, 0.5F);
+    finger(SDL_FINGERUP, 14, 0.5F);  // the fifth, never followed
+    finger(SDL_FINGERDOWN, 15, 0.9F);
+    events.next_frame();
+    EXPECT_TRUE(touches[1].released) << "the slot of the finger that went up";
+    EXPECT_NEAR(touches[1].at.x, 960, 0.01) << "where it went up";
+    events.next_frame();
+    EXPECT_TRUE(touches[1].pressed) << "is the new finger's";
+    EXPECT_NEAR(touches[1].at.x, 1728, 0.01);
+    EXPECT_TRUE(touches[3].held);
+
+    // A quick tap that slides counts where it was made.
+    finger(SDL_FINGERUP, 10, 0);
+    events.next_frame();
+    finger(SDL_FINGERDOWN, 16, 0.25F);
+    finger(SDL_FINGERMOTION, 16, 0.75F);
+    finger(SDL_FINGERUP, 16, 0.75F);
+    events.next_frame();
+    EXPECT_TRUE(touches[0].pressed);
+    EXPECT_NEAR(touches[0].at.x, 480, 0.01);
+    events.next_frame();
+    EXPECT_TRUE(touches[0].released);
+    EXPECT_NEAR(touches[0].at.x, 1440, 0.01);
+}
+
 TEST_F(OffscreenWindow, BackspaceAndPasteReachTheTextOnlyWhileItIsAsked) {
     SDL_SetClipboardText("Ana\nMaría");
     const auto backspace_and_paste = [&] {
