@@ -233,6 +233,20 @@ TEST(Camera, TheBusyRingIsABandAlongTheRimFromTwelveCounterClockwise) {
     EXPECT_EQ(column(963), "......................");
 }
 
+TEST(System, TellsTheLanguageAndRegionOfTheEnvironment) {
+    SdlPads pads;
+    SdlSystem system(pads);
+    unsetenv("LANGUAGE");
+    for (const auto& [setting, language, region] :
+         {std::tuple{"es_MX.UTF-8", "es", "MX"}, {"ja_JP.UTF-8", "ja", "JP"}, {"C", "en", ""}}) {
+        setenv("LANG", setting, 1);
+        const SystemInfo info = system.info();
+        EXPECT_EQ(info.language, language) << setting;
+        EXPECT_EQ(info.region, region) << setting;
+        EXPECT_EQ(info.code, PlatformCode::Linux);
+    }
+}
+
 /// Names the sound device before the audio opens one.
 struct SoundDriver {
     explicit SoundDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
