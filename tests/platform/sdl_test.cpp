@@ -199,9 +199,20 @@ TEST_F(OffscreenWindow, PadsComeAndGoAndRumble) {
     SdlSystem(pads).rumble(0, 0.5);
     EXPECT_EQ(motor, 0x7FFF);
 
+    // A pad whose buttons carry shapes takes a slot of its own kind.
+    SDL_VirtualJoystickDesc shapes = pad;
+    shapes.vendor_id = 0x054C;
+    shapes.product_id = 0x05C4;
+    const int second = SDL_JoystickAttachVirtualEx(&shapes);
+    events.next_frame();
+    EXPECT_TRUE(events.input().pads[kFirstShapesPad].connected);
+    EXPECT_FALSE(events.input().pads[1].connected);
+    SDL_JoystickDetachVirtual(second);
+
     SDL_JoystickDetachVirtual(device);
     events.next_frame();
     EXPECT_FALSE(events.input().pads[0].connected);
+    EXPECT_FALSE(events.input().pads[kFirstShapesPad].connected);
     SdlSystem(pads).rumble(0, 1);  // a pad that has gone is left alone
 }
 
