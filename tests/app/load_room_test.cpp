@@ -33,11 +33,15 @@ TEST_F(LoadRoomTest, SilencesFlushesAndLoadsTheNextRoomBeforeEnteringIt) {
     start_run([](GlobalState& global) { global.progress.map = 4; });
     ASSERT_NE(room<Control>(), nullptr);
     ASSERT_TRUE(audio.is_playing(Sound::Battle));
+    room<Control>()->run().goddess.foot.image_angle = 0;
+    room<Control>()->run().clock.frames = 500;
     leave_for(stage_room(4));  // Retry
     EXPECT_TRUE(has(canvas.prefetched, Sprite::grass));
     frames();
     ASSERT_NE(room<Control>(), nullptr);
     EXPECT_EQ(room<Control>()->run().setup.stage, StageId::Grass);
+    EXPECT_EQ(room<Control>()->run().goddess.foot.image_angle, 25) << "a fresh run";
+    EXPECT_LT(room<Control>()->run().clock.frames, 5);
     EXPECT_TRUE(has(canvas.prefetched, Sprite::grass)) << "the stage's pictures stay loaded";
 
     leave_for(RoomId::Menu);
