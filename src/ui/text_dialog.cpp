@@ -11,9 +11,9 @@ constexpr Box kField{600, 480, 1320, 590};
 constexpr std::size_t kLongestText = 40;
 constexpr int kBlinkFrames = 13;
 
-/// Not one of the control characters, which a paste can carry in.
+/// Not a control character nor a broken one, both of which a paste can carry in.
 bool printable(char32_t code) {
-    return code >= U' ' && !(code >= 0x7f && code < 0xa0);
+    return code >= U' ' && !(code >= 0x7f && code < 0xa0) && code != U'\uFFFD';
 }
 
 void type(std::string& text, std::string_view typed) {

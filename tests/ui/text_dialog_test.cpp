@@ -39,8 +39,9 @@ TEST_F(TextDialogTest, EditsTheDefaultTextByWholeCharacters) {
     EXPECT_FALSE(frame("\b\b\b\b\b\b"));
     EXPECT_EQ(text(), "");
 
-    // A paste keeps to one line, holds no line break of the game's own, and stops at 40 characters.
-    EXPECT_FALSE(frame("a\nb#c\td\x7f\u0085" + std::string(50, 'x')));
+    // A paste keeps to one line of whole characters, holds no line break of the game's own, and stops
+    // at 40 characters.
+    EXPECT_FALSE(frame("a\nb#c\td\x7f\u0085\xff\xe6\x97" + std::string(50, 'x')));
     EXPECT_EQ(text(), "abcd" + std::string(36, 'x'));
 
     const auto reply = frame("", {Key::Enter});
