@@ -331,6 +331,17 @@ TEST_F(SoundDevice, EachInstanceHasItsGainAndMusicReplacesMusic) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+TEST_F(SoundDevice, MusicStartsAgainAtItsEnd) {
+    const Handle<Mix_Music, Mix_FreeMusic> track(Mix_LoadMUS(files.sound(Sound::Menu).c_str()));
+    const double length = Mix_MusicDuration(track.get());
+    ASSERT_GT(length, 1);
+    audio->play(Sound::Menu, 1);
+    ASSERT_EQ(Mix_SetMusicPosition(length - 0.05), 0);
+    SDL_Delay(500);  // the device plays in real time
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio->is_playing(Sound::Menu));
+}
+
 struct NoSoundDevice : SoundDevice {
     NoSoundDevice() : SoundDevice("no-such-device") {}
 };
