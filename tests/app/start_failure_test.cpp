@@ -31,10 +31,15 @@ Ended run(const std::string& command) {
 const fs::path kGame = fs::read_symlink("/proc/self/exe").parent_path() / "pockmire";
 
 TEST(StartFailure, WithoutADisplayTheGameSaysSoAndFails) {
-    const Ended ended = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" + kGame.string() + "'");
+    // A private runtime folder, in which the system finds no display server to talk to.
+    const fs::path runtime = testing::TempDir() + "pockmire-runtime-" + std::to_string(getpid());
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const Ended ended = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+                            runtime.string() + "' '" + kGame.string() + "'");
+    fs::remove_all(runtime);
     EXPECT_EQ(ended.status, 1);
-    EXPECT_TRUE(ended.said.starts_with("Pockmire: no display to open a window on")) << ended.said;
-    EXPECT_EQ(std::count(ended.said.begin(), ended.said.end(), '\n'), 1) << ended.said;
+    EXPECT_EQ(ended.said, "Pockmire: no display to open a window on\n");
 }
 
 TEST(StartFailure, WithAGameFileMissingTheGameNamesItAndFails) {
