@@ -11,12 +11,17 @@ constexpr Box kField{600, 480, 1320, 590};
 constexpr std::size_t kLongestText = 40;
 constexpr int kBlinkFrames = 13;
 
+/// Not a control character nor a broken one, both of which a paste can carry in.
+bool printable(char32_t code) {
+    return code >= U' ' && !(code >= 0x7f && code < 0xa0) && code != U'\uFFFD';
+}
+
 void type(std::string& text, std::string_view typed) {
     for (const std::string_view character : characters(typed)) {
         const auto present = characters(text);
         if (character == "\b") {
             if (!present.empty()) text.resize(text.size() - present.back().size());
-        } else if (code_point(character) >= ' ' && character != "#" && present.size() < kLongestText) {
+        } else if (printable(code_point(character)) && character != "#" && present.size() < kLongestText) {
             text += character;
         }
     }

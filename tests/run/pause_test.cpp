@@ -128,6 +128,23 @@ TEST_F(Pause, TheClockRunsInTheFallButNotInTheOffer) {
     EXPECT_EQ(run.clock.tsec(), 0);
 }
 
+TEST_F(Pause, TheDriftingSceneryStopsInThePause) {
+    start();
+    const auto drift = [&] {
+        for (const auto& drawn : look().sprites) {
+            if (drawn.sprite == Sprite::drift) return drawn.at.x;
+        }
+        return -1.0;
+    };
+    const double before = drift();
+    frames();
+    EXPECT_LT(drift(), before);
+    open();
+    const double paused = drift();
+    frames(10);
+    EXPECT_EQ(drift(), paused);
+}
+
 TEST_F(Pause, TheTouchPauseButtonWorksOnADesktopWithTouchControls) {
     start([](GlobalState& global) { global.settings.tb_on = true; });
     press({1480, 140});

@@ -60,10 +60,15 @@ public:
         fill_disc(centre, radius, paint);
         ring_degrees.push_back(degrees);
     }
-    void prefetch(Sprite, int, double) override {}
-    void flush_textures() override {}
+    void prefetch(Sprite sprite, int, double) override { prefetched.push_back(sprite); }
+    void flush_textures() override {
+        ++flushes;
+        prefetched.clear();
+    }
 
     std::vector<double> ring_degrees;
+    int flushes = 0;
+    std::vector<Sprite> prefetched;  // since the last flush
 };
 
 }  // namespace pockmire

@@ -31,8 +31,11 @@ SdlEvents::News SdlEvents::next_frame() {
     News news;
     input_.wheel = 0;
     input_.typed.clear();
-    just_pressed_ = false;
-    if (const auto place = std::exchange(late_move_, std::nullopt)) input_.touches[0].at = *place;
+    for (std::size_t slot = 0; slot < late_places_.size(); ++slot) {
+        if (const auto place = std::exchange(late_places_[slot], std::nullopt))
+            input_.touches[slot].at = *place;
+    }
+    changed_ = {};
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, news);
     input_.focused = window_.focused();
     input_.next_frame();
@@ -51,13 +54,14 @@ void SdlEvents::handle(const SDL_Event& event, News& news) {
         case SDL_KEYUP: key(event.key); break;
         case SDL_TEXTINPUT: input_.typed += event.text.text; break;
         case SDL_MOUSEWHEEL: input_.wheel += event.wheel.y; break;
-        case SDL_MOUSEMOTION: mouse({1.0 * event.motion.x, 1.0 * event.motion.y}); break;
+        case SDL_MOUSEMOTION:
+            move(0, window_.points_to_screen({1.0 * event.motion.x, 1.0 * event.motion.y}));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            mouse({1.0 * event.button.x, 1.0 * event.button.y});
-            input_.touches[0].report(event.button.state == SDL_PRESSED);
-            just_pressed_ |= event.button.state == SDL_PRESSED;
+            touch(0, window_.points_to_screen({1.0 * event.button.x, 1.0 * event.button.y}),
+                  event.button.state == SDL_PRESSED);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -94,13 +98,20 @@ void SdlEvents::edit_text(const SDL_Keysym& key) {
     if (clipboard) input_.typed += std::string_view(clipboard.get()).substr(0, kLongestPaste);
 }
 
-void SdlEvents::mouse(Vec2 points) {
-    // A quick click counts where it was made, even if the mouse has gone on within the frame.
-    if (just_pressed_) {
-        late_move_ = window_.points_to_screen(points);
+void SdlEvents::move(std::size_t slot, Vec2 place) {
+    // Once a touch has gone down or up in this frame, the frame sees it where that happened: a quick
+    // tap counts where it was made, and a finger that takes a slot just let go of waits a frame.
+    if (changed_[slot]) {
+        late_places_[slot] = place;
     } else {
-        input_.touches[0].at = window_.points_to_screen(points);
+        input_.touches[slot].at = place;
     }
+}
+
+void SdlEvents::touch(std::size_t slot, Vec2 place, bool down) {
+    move(slot, place);
+    input_.touches[slot].report(down);
+    changed_[slot] = true;
 }
 
 void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
@@ -110,10 +121,14 @@ void SdlEvents::finger(const SDL_TouchFingerEvent& event) {
     const auto slot =
         static_cast<std::size_t>(std::find_if(fingers_.begin(), fingers_.end(), fits) - fingers_.begin());
     if (slot == fingers_.size()) return;
-    const bool down = event.type != SDL_FINGERUP;
+    const Vec2 place = window_.shares_to_screen({event.x, event.y});
+    if (event.type == SDL_FINGERMOTION) {
+        move(slot, place);
+        return;
+    }
+    const bool down = event.type == SDL_FINGERDOWN;
     fingers_[slot] = down ? std::optional(event.fingerId) : std::nullopt;
-    input_.touches[slot].at = window_.shares_to_screen({event.x, event.y});
-    input_.touches[slot].report(down);
+    touch(slot, place, down);
 }
 
 }  // namespace pockmire

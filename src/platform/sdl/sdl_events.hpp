@@ -26,15 +26,18 @@ private:
     void handle(const SDL_Event& event, News& news);
     void key(const SDL_KeyboardEvent& event);
     void edit_text(const SDL_Keysym& key);
-    void mouse(Vec2 points);
+    void move(std::size_t slot, Vec2 place);
+    void touch(std::size_t slot, Vec2 place, bool down);
     void finger(const SDL_TouchFingerEvent& event);
 
     SdlWindow& window_;
     SdlPads& pads_;
     Input input_;
-    std::array<std::optional<SDL_FingerID>, 4> fingers_;
-    bool just_pressed_ = false;      // the mouse button went down since the last frame
-    std::optional<Vec2> late_move_;  // where the mouse went after that
+    static constexpr std::size_t kTouches = std::tuple_size_v<decltype(Input::touches)>;
+
+    std::array<std::optional<SDL_FingerID>, kTouches> fingers_;  // the mouse is not one of them
+    std::array<bool, kTouches> changed_{};                       // went down or up since the last frame
+    std::array<std::optional<Vec2>, kTouches> late_places_;      // where it went after that
 };
 
 }  // namespace pockmire
