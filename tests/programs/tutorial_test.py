@@ -7,7 +7,7 @@ full screen is left and taken again, and the window must fill the display once m
 import sys
 import tempfile
 
-from real_game import RealGame, click, clicks, wait_for, xdotool
+from real_game import RealGame, alone, click, clicks, wait_for, xdotool
 
 # Yes is pressed beside the pause screen's Settings, which lies under it.
 ACCEPT, NAME_FIELD, YES = (960, 770), (960, 580), (680, 690)
@@ -35,15 +35,21 @@ def geometry(game):
     return int(found["WIDTH"]), int(found["HEIGHT"])
 
 
-with tempfile.TemporaryDirectory() as home, RealGame(sys.argv[1], home) as game:
-    wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
-    wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
-    # Only leaving the tutorial's run, or skipping the tutorial, which needs a No, writes this.
-    wait_for("the tutorial's run to be left", lambda: game.number("GOI", "GTI") == 0,
-             follow_the_guide_and_leave_the_run)
+def main(build):
+    with tempfile.TemporaryDirectory() as home, RealGame(build, home) as game:
+        wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
+        wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
+        # Only leaving the tutorial's run, or skipping the tutorial, which needs a No, writes this.
+        wait_for("the tutorial's run to be left", lambda: game.number("GOI", "GTI") == 0,
+                 follow_the_guide_and_leave_the_run)
 
-    full = geometry(game)
-    xdotool("key", "alt+Return")
-    wait_for("a window", lambda: geometry(game) != full)
-    xdotool("key", "alt+Return")
-    wait_for("the full screen again", lambda: geometry(game) == full)
+        full = geometry(game)
+        xdotool("key", "alt+Return")
+        wait_for("a window", lambda: geometry(game) != full)
+        xdotool("key", "alt+Return")
+        wait_for("the full screen again", lambda: geometry(game) == full)
+
+
+if __name__ == "__main__":
+    if alone():
+        main(sys.argv[1])
