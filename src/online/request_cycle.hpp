@@ -8,7 +8,8 @@
 
 namespace pockmire {
 
-/// Whether there is a network on which a well-known name resolves. The lookup holds up the frame.
+/// Whether there is a network on which a well-known name resolves. The lookup never holds up the frame:
+/// one that takes longer counts as no answer, and a later probe takes its result.
 bool probe_connectivity(Web& web);
 
 /// What a cycle says while it works.

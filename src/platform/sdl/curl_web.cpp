@@ -4,9 +4,6 @@
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <netdb.h>
-
-#include <array>
 
 #include "platform/build_settings.hpp"
 
@@ -89,7 +86,10 @@ struct CurlWeb::Transfer {
 };
 
 CurlWeb::CurlWeb(Files& files, std::chrono::milliseconds time_limit)
-    : files_(files), time_limit_(time_limit) {}
+    : files_(files), time_limit_(time_limit) {
+    // The first probe comes a while after the start, and by then its lookup has usually ended.
+    if (network_connected()) resolve(kProbeHost);
+}
 
 CurlWeb::~CurlWeb() {
     for (const auto& transfer : transfers_) curl_multi_remove_handle(session_->multi(), transfer->easy.get());
@@ -182,14 +182,7 @@ bool CurlWeb::network_connected() const {
 }
 
 std::string CurlWeb::resolve(std::string_view host) {
-    addrinfo wanted{};
-    wanted.ai_family = AF_INET;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(std::string(host).c_str(), nullptr, &wanted, &found) != 0) return "";
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, freeaddrinfo);
-    std::array<char, INET_ADDRSTRLEN> text{};
-    getnameinfo(found->ai_addr, found->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
-    return text.data();
+    return resolver_.resolve(host, Clock::now());
 }
 
 }  // namespace pockmire

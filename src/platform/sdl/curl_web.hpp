@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/files.hpp"
+#include "platform/sdl/host_resolver.hpp"
 #include "platform/web.hpp"
 
 namespace pockmire {
@@ -27,6 +28,7 @@ public:
     std::vector<WebReply> poll() override;
 
     [[nodiscard]] bool network_connected() const override;
+    /// Never holds up the frame: a name that takes longer to look up answers "" until a later call.
     std::string resolve(std::string_view host) override;
 
 private:
@@ -42,6 +44,7 @@ private:
     RequestId last_id_ = 0;
     std::unique_ptr<Session> session_;  // made by the first request
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    HostResolver resolver_;
 };
 
 }  // namespace pockmire
