@@ -85,7 +85,8 @@ def hand(costume, arm):
     outline, lines = HANDS[arm.hand]
     drawing = form(outline, colour, depth=4, outline=3) + "".join(sliver(d, 3, shade(colour, 0.7)) for d in lines)
     turn = _turn(arm)
-    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand in ("open", "pinch") and abs(turn) > 90)
+    palm_out = arm.hand in ("open", "pinch") and abs(turn) > 90
+    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=palm_out)
 
 
 def sleeve(costume, arm):
