@@ -14,10 +14,10 @@ from .plants import leaf, sward, toadstool
 
 MIST = "#8fa8d0"
 TURF = "#5fa080"
-PAVING = "#e0d0b0"
+PAVING = "#f2e0b2"
 # Warm, pale and never violet, so that the runner, the chests and the boot's shade show on it.
-STONE_TINTS = ("#c9c8a8", "#ecd0a8", "#e2d8c4")
-JOINTS = "#b4ae98"
+STONE_TINTS = ("#dcdab0", "#f6d6a6", "#f0e4c6")
+JOINTS = "#bfb496"
 STONES_TOP = 1392
 NIGHT = ("#17143f", (0.4, "#50349a"), (0.68, "#c4549a"), (0.86, "#ff9a5c"), "#ffd070")
 IN_FRONT = Box(-10, -50, 470, 145)
