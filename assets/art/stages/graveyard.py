@@ -98,8 +98,7 @@ def _flagstones(scale):
             colour = mix(PAVING, pick(STONE_TINTS, jitter[0] / 3), 0.3)
             picture += path(curve(points, True, 0.45), linear(light(colour, 0.12), (0.3, colour), shade(colour, 0.08)))
             if jitter[1] > 2.7:
-                crack = place(stroke("M24 2l5 5l-4 3l8 5", shade(colour, 0.14), 0.7), x=x, y=y, scale=unit)
-                picture += crack
+                picture += place(stroke("M24 2l5 5l-4 3l8 5", shade(colour, 0.14), 0.7), x=x, y=y, scale=unit)
     return picture
 
 
