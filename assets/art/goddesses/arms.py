@@ -29,11 +29,19 @@ HANDS = {
         "Q28 64 28 52C31 32 20 12 17 -8Z",
         ("M-26 58Q-18 46 -23 30", "M-9 70L-8 50", "M4 69L4 50", "M17 64L16 48"),
     ),
+    # Hanging loose: the fingers together and a little curled, the thumb alongside.
+    "relaxed": (
+        "M-17 -8C-20 8 -27 14 -31 24Q-40 44 -36 66C-35 74 -27 74 -27 66Q-27 56 -22 48Q-21 74 -17 94"
+        "C-15 102 -7 102 -7 94L-6 84L-5 100C-4 110 6 110 6 100L6 86L8 96C9 104 18 103 17 94L17 84"
+        "L19 88C22 94 28 90 27 84C28 62 24 28 17 -8Z",
+        ("M-22 48Q-19 42 -13 40", "M-6 86L-7 70", "M6 88L6 70", "M17 86L16 68"),
+    ),
+    # Thumb and forefinger meet round a little gap, the middle and ring fingers fold and the little one stands off.
     "pinch": (
-        "M-17 -8C-22 12 -38 30 -40 56Q-40 80 -30 98C-24 104 -17 98 -20 90Q-27 72 -22 56Q-12 46 -4 60Q0 78 -14 94"
-        "C-18 103 -9 108 -3 102Q8 92 12 76L14 98C16 106 26 105 26 96L26 68L36 86C41 93 49 88 46 80Q38 56 30 40"
-        "C26 22 19 10 17 -8Z",
-        ("M12 78Q13 64 9 52", "M26 70L21 50"),
+        "M-17 -8C-20 8 -30 16 -36 28Q-47 46 -45 62C-44 74 -40 82 -34 86Q-30 96 -22 96Q-15 95 -13 86Q-10 76 -8 64"
+        "Q-2 76 7 68Q15 72 21 60L36 80C41 88 50 83 46 75L33 50C30 30 20 12 17 -8Z"
+        "M-29 65Q-22 66 -21 74Q-23 81 -28 79Q-33 73 -29 65Z",
+        ("M-34 38Q-27 48 -27 58", "M-26 80Q-27 88 -32 92", "M-8 66L-7 54", "M7 68L8 58", "M22 60L21 50"),
     ),
 }
 
@@ -50,7 +58,7 @@ class Arm(NamedTuple):
 
 
 ON_HIP = Arm((238, -214), (136, -122), "fist", 10)
-HANGING = Arm((178, -186), (214, -46), "open", -12)
+HANGING = Arm((178, -186), (214, -46), "relaxed", -12)
 HOLDING = Arm((196, -196), (318, -262), "fist", 26, True)
 BRANDISHING = Arm((262, -286), (330, -410), "fist", 50, True, 12)
 SHOULDERING = Arm((206, -196), (196, -318), "fist", 20, True, 26)
@@ -60,7 +68,7 @@ SALUTING = Arm((262, -420), (166, -536), "open", -42)
 MUSING = Arm((150, -190), (72, -326), "point", 4)
 CHEERING = Arm((236, -440), (262, -584), "fist", -14)
 FLEXING = Arm((274, -330), (262, -470), "fist", -50)
-SWEEPING = Arm((232, -230), (366, -196), "open", -22)
+SWEEPING = Arm((232, -230), (366, -196), "relaxed", -22)
 CASTING = Arm((262, -290), (396, -250), "point", 22)
 POINTING = Arm((228, -222), (334, -124), "point", 12)
 DANGLING = Arm((212, -226), (246, -94), "pinch", 8)
@@ -84,7 +92,8 @@ def hand(costume, arm):
     outline, lines = HANDS[arm.hand]
     drawing = form(outline, colour, depth=4, outline=3) + "".join(sliver(d, 3, shade(colour, 0.7)) for d in lines)
     turn = _turn(arm)
-    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=arm.hand == "open" and abs(turn) > 90)
+    palm_out = arm.hand in ("open", "pinch", "relaxed") and abs(turn) > 90
+    return svg.place(drawing, x=arm.wrist[0], y=arm.wrist[1], angle=turn, mirror=palm_out)
 
 
 def sleeve(costume, arm):

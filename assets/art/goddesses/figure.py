@@ -39,15 +39,18 @@ def _knee(hip, heel, facing):
     return x + (heel[1] - hip[1]) * out, y - (heel[0] - hip[0]) * out
 
 
-def _leg(goddess, hip, foot):
-    """The drawing and its knee. The boot is the one she stomps with, leaned so that it ends at the knee."""
+def _leg(goddess, hip, foot, cut=BOOT_KNEE):
+    """The drawing and its knee. The boot is the one she stomps with, leaned so that it ends at the knee.
+
+    It is cut off `cut` above its ground line: lower than the knee to go under trousers.
+    """
     heel = foot.x + BOOT_AXIS * BOOT_WIDTH * foot.facing, foot.y
     knee = _knee(hip, heel, foot.facing)
     tilt = math.radians(foot.tilt)
     across = [BOOT_WIDTH * foot.facing * part for part in (math.cos(tilt), math.sin(tilt))]
     down = [(h - k) / BOOT_KNEE for h, k in zip(heel, knee)]
     matrix = " ".join(f"{value:.4f}" for value in (*across, *down, *heel))
-    boot = svg.clipped(f"M-300 {-BOOT_KNEE}H300V20H-300Z", footwear.boot(goddess))
+    boot = svg.clipped(f"M-300 {-cut}H300V20H-300Z", footwear.boot(goddess))
     return svg.group(boot, transform=f"matrix({matrix}) translate({-BOOT_AXIS} 0)"), knee
 
 
@@ -118,16 +121,14 @@ def bust(costume, arms=(HANGING, HANGING), nod=0, **expression):
 
 def figure(costume, goddess, feet, arms, lean=0, wind=0, toward=-1):
     """The whole woman, looking down to the side given by `toward`."""
-    legs, knees = zip(*(_leg(goddess, (HIP * side, 0), foot) for side, foot in zip((-1, 1), feet)))
+    cut = BOOT_KNEE if costume.hem else BOOT_KNEE - 40
+    legs, knees = zip(*(_leg(goddess, (HIP * side, 0), foot, cut) for side, foot in zip((-1, 1), feet)))
 
     def leaning(*parts):
         return svg.group(*parts, transform=f"rotate({lean} 0 {WAIST})")
 
     nod = 9 * toward - lean * 0.5
     above = bust(costume, arms, nod, gaze=(5 * toward, 5), turn=11 * toward)
-    return (
-        leaning(cape(costume, wind), hair_behind(costume, nod))
-        + "".join(legs)
-        + skirt(costume, knees)
-        + leaning(above)
-    )
+    # Trousers go into the boots' legs, which cover their knees; a skirt falls over the boots.
+    below = "".join(legs) + skirt(costume, knees) if costume.hem else skirt(costume, knees) + "".join(legs)
+    return leaning(cape(costume, wind), hair_behind(costume, nod)) + below + leaning(above)

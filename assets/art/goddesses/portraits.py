@@ -13,7 +13,7 @@ FACE_GROUNDS = (
     "#58b088", "#4f86c0", "#f0b84a", "#7a3a78", "#8a78d8", "#f2a08a",
     "#58b4e4", "#48b8a8", "#5c4a80", "#e8782a", "#c8642f", "#a02a48",
 )
-GREETING = Arm((160, -186), (160, -300), "open", -4)
+GREETING = Arm((178, -196), (146, -312), "open", -8)
 AKIMBO = ON_HIP._replace(elbow=(176, -206), wrist=(118, -120))
 AT_REST = HANGING._replace(elbow=(146, -186), wrist=(150, -46), bend=4)
 CANDIDATE_POSES = (

@@ -9,7 +9,10 @@ WOOD = "#8a5a34"
 
 
 def _aura(y, colour, radius=130):
-    return svg.circle(0, y, radius, svg.radial((0.2, colour, 0.7), (1, colour, 0)))
+    """A glow that eases out. It is measured in the prop's own units: the renderer sizes a gradient
+    to the shape wrongly when the prop is turned, and that showed as a hard rim."""
+    fade = ((0.2, colour, 0.7), (0.5, colour, 0.34), (0.75, colour, 0.1), (1, colour, 0))
+    return svg.circle(0, y, radius, svg.radial(*fade, centre=(0, y), radius=radius, user_space=True))
 
 
 def bow(wood):

@@ -18,8 +18,9 @@ def _layer(name, painters, density):
     return Sprite(name, top_left(SCENE.width, SCENE.height), len(painters), draw, (Level(density),))
 
 
-def _large_prop(name, stage):
-    levels = prop_levels(stage.prop)
+def _large_prop(name, paint):
+    """`paint` takes the smallest scale that its level is drawn at."""
+    levels = prop_levels(paint)
     return Sprite(name, seen_at(1), 1, levels[0].draw, levels)
 
 
@@ -40,12 +41,12 @@ SPRITES = [
     Sprite("floor1", countryside.VERGES, 1, countryside.verges, FULL_SIZE),
     Sprite("floor2", beach.SAND_TILE, 1, beach.sand, FULL_SIZE),
     Sprite("beach", beach.SURF, 4, lambda frame: from_origin(beach.surf(frame), *beach.SURF_ORIGIN), FULL_SIZE),
-    _large_prop("yembiroom", room),
+    _large_prop("yembiroom", lambda _: room.prop()),
     Sprite("yembiroomA", room.BY_THE_BOOT, 1, lambda _: room.by_the_boot()),
     Sprite("yembiroomB", room.IN_FRONT, 1, lambda _: room.in_front(), (Level(1.5),)),
-    _large_prop("grass", meadow),
+    _large_prop("grass", lambda _: meadow.prop()),
     *_corner_props("grass", meadow),
-    _large_prop("cemetery", graveyard),
+    _large_prop("cemetery", graveyard.prop),
     *_corner_props("cemetery", graveyard),
     Sprite("maps", maps.BOUNDS, len(maps.VIEWS), maps.draw, FULL_SIZE),
     Sprite("menu_backdrop", menus.BOUNDS, len(menus.SEASONS), menus.draw, FULL_SIZE),

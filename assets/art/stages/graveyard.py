@@ -1,18 +1,24 @@
 """Stage 6: a graveyard under a full moon. The game lays navy over it, so it is painted lighter than night."""
 
+import math
+
 from ..sprite import Box
-from ..svg import curve, light, linear, mix, path, shade
+from ..svg import curve, light, linear, mix, path, place, shade
 from . import graves
 from .brush import glow, hazed, pick, put, rolling, scatter, slope, stroke, wash
 from .buildings import WINDOW, castle
 from .heavens import bat, clouds, flock, moon, stars
 from .land import hill, tuft
-from .layout import HORIZON, SCENE, seamless
+from .layout import HORIZON, PROP_ORIGIN, SCENE, seamless
 from .plants import leaf, sward, toadstool
 
 MIST = "#8fa8d0"
 TURF = "#5fa080"
-PAVING = "#e0d0b0"
+PAVING = "#f2e0b2"
+# Warm, pale and never violet, so that the runner, the chests and the boot's shade show on it.
+STONE_TINTS = ("#dcdab0", "#f6d6a6", "#f0e4c6")
+JOINTS = "#bfb496"
+STONES_TOP = 1392
 NIGHT = ("#17143f", (0.4, "#50349a"), (0.68, "#c4549a"), (0.86, "#ff9a5c"), "#ffd070")
 IN_FRONT = Box(-10, -50, 470, 145)
 HEADSTONES = (  # x, size, tilt and kind
@@ -71,24 +77,34 @@ def drift():
     return seamless(wisps + mist + ghosts + flock(bat(), 3, 8, 700, 720, 2400, 980))
 
 
-def _flagstones():
+def _flagstones(scale):
+    """Paving that grows slower than she does, so that at the top tiers no joint is as tall as the runner.
+
+    Only what a level can show is laid, from the origin of the large props outward.
+    """
+    unit = scale**-0.5
+    width, height = 70 * unit, 22 * unit
+    reach = (PROP_ORIGIN[0] - SCENE.left) / scale + 2 * width
+    left, right = max(SCENE.left, PROP_ORIGIN[0] - reach), min(SCENE.right, PROP_ORIGIN[0] + reach)
+    corners = ((3, 2), (34, 0), (66, 2), (66, 19), (34, 20.5), (3, 19))
     picture = ""
-    for row, y in enumerate(range(1392, 1700, 22)):
-        for x in range(SCENE.left - row * 37 % 70, SCENE.right, 70):
-            jitter = [chance * 4 for _, _, chance in scatter(x * y, 6, 0, 0, 1, 1)]
-            corners = ((3, 2), (34, 0), (64, 2), (64, 17), (34, 19), (3, 17))
-            d = curve([(x + a + off, y + b + off * 0.4) for (a, b), off in zip(corners, jitter)], True, 0.45)
-            colour = mix(PAVING, pick(("#8fb09a", "#e6c8a4", "#9a8ca8"), jitter[0]), 0.35)
-            picture += path(d, linear(light(colour, 0.1), (0.25, colour), (0.8, colour), shade(colour, 0.12)))
-            if jitter[1] > 3:
-                picture += stroke(f"M{x + 24} {y + 2}l5 5l-4 3l8 5", shade(colour, 0.2), 0.6)
+    for row in range(math.ceil((1700 - STONES_TOP) / height)):
+        y = STONES_TOP + row * height
+        first = math.floor((left - SCENE.left) / width) - 1
+        for column in range(first, math.ceil((right - SCENE.left) / width) + 1):
+            x = SCENE.left + (column - row * 0.53 % 1) * width
+            jitter = [chance * 3 for _, _, chance in scatter(row * 1000 + column, 6, 0, 0, 1, 1)]
+            points = [(x + (a + off) * unit, y + (b + off * 0.4) * unit) for (a, b), off in zip(corners, jitter)]
+            colour = mix(PAVING, pick(STONE_TINTS, jitter[0] / 3), 0.3)
+            picture += path(curve(points, True, 0.45), linear(light(colour, 0.12), (0.3, colour), shade(colour, 0.08)))
+            if jitter[1] > 2.7:
+                picture += place(stroke("M24 2l5 5l-4 3l8 5", shade(colour, 0.14), 0.7), x=x, y=y, scale=unit)
     return picture
 
 
-def _ground():
+def _ground(scale):
     picture = path(slope(rolling(5, SCENE, HORIZON, 6, 110), 1710), linear(shade(TURF, 0.3), (0.1, TURF), TURF))
-    joints = shade(mix(PAVING, TURF, 0.2), 0.12)
-    picture += wash(SCENE, 1393, 1710, joints, joints) + _flagstones()
+    picture += wash(SCENE, STONES_TOP + 1, 1710, JOINTS, JOINTS) + _flagstones(scale)
     picture += wash(SCENE, 1500, 1710, (0, "#3a2c70", 0), (1, "#3a2c70", 0.55))
     for x, y, chance in scatter(3, 170, SCENE.left, 1360, SCENE.right, 1394):
         picture += put(tuft(shade(TURF, 0.25 * chance)), x, y, 0.35 + chance / 3)
@@ -106,9 +122,10 @@ def _offerings():
     return picture + put(graves.bone(), 1560, 1387, 0.22, 4)
 
 
-def prop():
+def prop(scale=1):
+    """The large prop, painted for the level that is drawn from `scale` up."""
     fence = graves.railings(SCENE.left, 1300, 130) + graves.railings(1720, SCENE.right + 26, 130)
-    picture = put(hazed(fence, MIST, 0.15), 0, HORIZON + 8) + _ground()
+    picture = put(hazed(fence, MIST, 0.15), 0, HORIZON + 8) + _ground(scale)
     picture += put(graves.dead_tree("#55426f") + put(graves.lantern(), 270, -436), 690, 1376, 0.95)
     picture += put(graves.crypt(), 2030, 1378, 1.05)
     picture += "".join(put(graves.headstone(kind), x, 1374, size, tilt) for x, size, tilt, kind in HEADSTONES)

@@ -24,7 +24,7 @@ def seen_at(scale):
 
 
 def prop_levels(paint):
-    """The levels of a large prop, each for a run of scales and cropped for the smallest of them.
+    """The levels of a large prop, each for a run of scales, cropped for and painted with the smallest of them.
 
     Merely magnified, all that stands on the floor would leave by the top of the view. So each level is painted
     lower, by as much as brings the feet of those things back to where they are at scale 1.
@@ -33,7 +33,7 @@ def prop_levels(paint):
 
     def level(first, last):
         lowered = (y - PROP_FEET) * (1 - 1 / first)
-        return Level(first, last + 0.25, seen_at(first), lambda _: from_origin(paint(), x, y - lowered))
+        return Level(first, last + 0.25, seen_at(first), lambda _: from_origin(paint(first), x, y - lowered))
 
     return [level(*scales) for scales in PROP_SCALES]
 
