@@ -82,18 +82,26 @@ Vec2 SdlWindow::shares_to_screen(Vec2 shares) const {
 }
 
 bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return full_when_shown_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::set_fullscreen(bool on) {
     // A window that opens in full screen takes the display's size first: it then never shows small,
-    // and fills the display even where no window manager sees to that.
-    if (on && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0) {
+    // and fills the display even where no window manager sees to that. It goes full screen once its
+    // first frame is up, since the system may wait there a tenth of a second for a window manager.
+    const bool hidden = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0;
+    if (on && hidden) {
         resize(display_size());
         opened_full_ = true;
     }
-    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    full_when_shown_ = on && hidden;
+    if (!hidden) SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on && std::exchange(opened_full_, false)) resize(first_size());
+}
+
+void SdlWindow::finish_opening() {
+    if (std::exchange(full_when_shown_, false))
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlWindow::resize(PixelSize size) {
