@@ -1,0 +1,156 @@
+"""Weighs the real game against the bare window, in one X display: weigh.py BUILD_DIR [ROUNDS [RUNS]]
+
+Run it under Xvfb at 1920 x 1080 (see docs/performance.md). Each round times the bare window, then starts
+the game as a player would (the launcher, with a new data folder), times its first frame, its menu and
+one run. A last game plays RUNS runs in a row and prints its memory after each.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "programs"))
+from real_game import RealGame, click, clicks, wait_for, xdotool  # noqa: E402
+
+SECONDS = 20  # of each measurement
+SETTLE = 3  # seconds left out at the start of each
+ACCEPT, NAME_FIELD, NO, PLAY, START, RETRY = (960, 770), (960, 580), (1115, 690), (895, 547), (400, 985), (650, 817)
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+class Process:
+    def __init__(self, pid):
+        self.pid = pid
+
+    def cpu_seconds(self):
+        fields = Path(f"/proc/{self.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICK
+
+    def memory(self, key):
+        """VmRSS now or VmHWM, the peak, in MiB."""
+        for line in Path(f"/proc/{self.pid}/status").read_text().splitlines():
+            if line.startswith(key + ":"):
+                return int(line.split()[1]) / 1024
+        raise KeyError(key)
+
+    def cores(self, seconds=SECONDS, until=lambda: False):
+        """The share of one core that it takes, over `seconds` or until `until` holds."""
+        cpu, start = self.cpu_seconds(), time.monotonic()
+        deadline = start + seconds
+        while time.monotonic() < deadline and not until():
+            time.sleep(0.2)
+        return (self.cpu_seconds() - cpu) / (time.monotonic() - start)
+
+
+def bare(build, picture):
+    window = subprocess.Popen([build / "pockmire-bare", picture])
+    try:
+        time.sleep(SETTLE)
+        process = Process(window.pid)
+        cores = process.cores()
+        return cores, process.memory("VmHWM")
+    finally:
+        window.terminate()
+        window.wait()
+
+
+def first_launch(game):
+    wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
+
+    def give_name():
+        click(*NAME_FIELD)
+        xdotool("key", *["BackSpace"] * 5, *"wenla", "Return")
+        click(*ACCEPT)
+
+    wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
+    wait_for("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, clicks(ACCEPT, NO))
+
+
+def crushes(game):
+    return game.number("DPLI", "DPAD")
+
+
+def play_one(game, process):
+    """One run from the play set-up until the save file counts its crush; returns the cores it took."""
+    before = crushes(game)
+    click(*PLAY)
+    click(*START)
+    time.sleep(SETTLE)
+    return process.cores(seconds=90, until=lambda: crushes(game) > before)
+
+
+def game_pid(game):
+    def children():
+        return subprocess.run(["pgrep", "-P", str(game.launcher.pid), "-x", "pockmire"], capture_output=True,
+                              text=True).stdout.split()
+
+    wait_for("the game", children)
+    return int(children()[0])
+
+
+def start(build, home, frames):
+    started = time.monotonic()
+    game = RealGame(build, home, LD_PRELOAD=str(build / "libpockmire-first-frame.so"),
+                    POCKMIRE_FIRST_FRAME=str(frames))
+    return game, started
+
+
+def shown(frames, started):
+    wait_for("the first frames", lambda: frames.exists() and "picture" in frames.read_text())
+    times = dict(line.split() for line in frames.read_text().splitlines())
+    return (float(times["started"]) - started, float(times["first"]) - started,
+            float(times["picture"]) - started)
+
+
+def round_(build, picture):
+    bare_cores, bare_peak = bare(build, picture)
+    with tempfile.TemporaryDirectory() as home:
+        frames = Path(home) / "frames"
+        game, started = start(build, home, frames)
+        with game:
+            exec_, first, picture_shown = shown(frames, started)
+            process = Process(game_pid(game))
+            first_launch(game)
+            time.sleep(SETTLE)
+            menu = process.cores()
+            run = play_one(game, process)
+            peak = process.memory("VmHWM")
+    return bare_cores, bare_peak, exec_, first, picture_shown, menu, run, peak
+
+
+def many_runs(build, runs):
+    with tempfile.TemporaryDirectory() as home:
+        game, _ = start(build, home, Path(home) / "frames")
+        with game:
+            process = Process(game_pid(game))
+            first_launch(game)
+            play_one(game, process)
+            for number in range(runs):
+                if number > 0:
+                    before = crushes(game)
+                    wait_for(f"run {number + 1}", lambda: crushes(game) > before, clicks(RETRY), seconds=180)
+                print(f"| {number + 1} | {process.memory('VmRSS'):.0f} | {process.memory('VmHWM'):.0f} |",
+                      flush=True)
+
+
+def main():
+    build = Path(sys.argv[1]).resolve()
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 50
+    picture = build / "assets" / "pictures" / "menu_backdrop.0.0.png"
+    print("| round | bare cores | bare peak MiB | game started s | first frame s | first picture s | menu cores | run cores |"
+          " game peak MiB |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for number in range(rounds):
+        row = round_(build, picture)
+        print(f"| {number + 1} | " + " | ".join(f"{value:.2f}" for value in row) + " |", flush=True)
+    if runs:
+        print("\n| run | game MiB | game peak MiB |\n|---|---|---|")
+        many_runs(build, runs)
+
+
+if __name__ == "__main__":
+    main()
