@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/colour.hpp"
@@ -10,8 +12,17 @@
 
 namespace pockmire {
 
-SDL_Color to_sdl(Colour colour, double alpha);
-SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texel = {});
+// These two are inline: the shapes make tens of thousands of vertices a frame.
+inline SDL_Color to_sdl(Colour colour, double alpha) {
+    return {colour.red, colour.green, colour.blue,
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+inline SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texel = {}) {
+    return {{static_cast<float>(at.x), static_cast<float>(at.y)},
+            colour,
+            {static_cast<float>(texel.x), static_cast<float>(texel.y)}};
+}
 
 /// The triangles of one frame, in pixels. Holding them back until the frame is complete lets it
 /// drop what is hidden, merge full-screen layers, and tell when nothing has changed.
