@@ -46,7 +46,10 @@ void step(Driver& driver) {
 /// Opens the menu with the feeding on, and the screen behind `door`.
 std::function<void(Driver&)> menu_screen(Vec2 door) {
     return [door](Driver& driver) {
-        driver.open_menu([](GlobalState& global) { global.voreevent = EventNews::On; });
+        driver.open_menu();
+        driver.global().voreevent = EventNews::On;
+        driver.context().leave_for(RoomId::Menu);
+        driver.frames(4);
         driver.click(door);
         driver.frames(50);
     };
