@@ -73,13 +73,14 @@ def crushes(game):
     return game.number("DPLI", "DPAD")
 
 
-def play_one(game, process):
-    """One run from the play set-up until the save file counts its crush; returns the cores it took."""
+def play_one(game, process, start=(PLAY, START)):
+    """One run, from the clicks that start it until the save file counts its crush (they are made again
+    while it hasn't come, in case a window was in the way). Returns the cores it took, and its seconds."""
     before = crushes(game)
-    click(*PLAY)
-    click(*START)
-    time.sleep(SETTLE)
-    return process.cores(seconds=90, until=lambda: crushes(game) > before)
+    cpu, begun = process.cpu_seconds(), time.monotonic()
+    wait_for("a crush", lambda: crushes(game) > before, clicks(*start), seconds=180)
+    seconds = time.monotonic() - begun
+    return (process.cpu_seconds() - cpu) / seconds, seconds
 
 
 def game_pid(game):
@@ -116,9 +117,9 @@ def round_(build, picture):
             first_launch(game)
             time.sleep(SETTLE)
             menu = process.cores()
-            run = play_one(game, process)
+            run, seconds = play_one(game, process)
             peak = process.memory("VmHWM")
-    return bare_cores, bare_peak, exec_, first, picture_shown, menu, run, peak
+    return bare_cores, bare_peak, exec_, first, picture_shown, menu, run, seconds, peak
 
 
 def many_runs(build, runs):
@@ -127,13 +128,10 @@ def many_runs(build, runs):
         with game:
             process = Process(game_pid(game))
             first_launch(game)
-            play_one(game, process)
             for number in range(runs):
-                if number > 0:
-                    before = crushes(game)
-                    wait_for(f"run {number + 1}", lambda: crushes(game) > before, clicks(RETRY), seconds=180)
-                print(f"| {number + 1} | {process.memory('VmRSS'):.0f} | {process.memory('VmHWM'):.0f} |",
-                      flush=True)
+                cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY,))
+                print(f"| {number + 1} | {seconds:.1f} | {cores:.2f} | {process.memory('VmRSS'):.0f} |"
+                      f" {process.memory('VmHWM'):.0f} |", flush=True)
 
 
 def main():
@@ -142,13 +140,13 @@ def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 50
     picture = build / "assets" / "pictures" / "menu_backdrop.0.0.png"
     print("| round | bare cores | bare peak MiB | game started s | first frame s | first picture s | menu cores | run cores |"
-          " game peak MiB |")
-    print("|---|---|---|---|---|---|---|---|---|")
+          " run s | game peak MiB |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for number in range(rounds):
         row = round_(build, picture)
         print(f"| {number + 1} | " + " | ".join(f"{value:.2f}" for value in row) + " |", flush=True)
     if runs:
-        print("\n| run | game MiB | game peak MiB |\n|---|---|---|")
+        print("\n| run | s | cores | game MiB | game peak MiB |\n|---|---|---|---|---|")
         many_runs(build, runs)
 
 
