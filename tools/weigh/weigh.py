@@ -1,8 +1,8 @@
 """Weighs the real game against the bare window, in one X display: weigh.py BUILD_DIR [ROUNDS [RUNS]]
 
 Run it under Xvfb at 1920 x 1080 (see docs/performance.md). Each round times the bare window, then starts
-the game as a player would (the launcher, with a new data folder), times its first frame, its menu and
-one run. A last game plays RUNS runs in a row and prints its memory after each.
+the game as a player would (the launcher, with a new data folder that holds the save of a first
+launch played at the start), times its first frame, its menu and one run. A last game plays RUNS runs in a row and prints its memory after each.
 """
 
 import os
@@ -17,7 +17,8 @@ from real_game import RealGame, click, clicks, wait_for, xdotool  # noqa: E402
 
 SECONDS = 20  # of each measurement
 SETTLE = 3  # seconds left out at the start of each
-ACCEPT, NAME_FIELD, NO, PLAY, START, RETRY = (960, 770), (960, 580), (1115, 690), (895, 547), (400, 985), (650, 817)
+ACCEPT, NAME_FIELD, NO = (960, 770), (960, 580), (1115, 690)
+PLAY, START, RETRY = (895, 547), (400, 985), (650, 817)
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -57,16 +58,19 @@ def bare(build, picture):
         window.wait()
 
 
-def first_launch(game):
-    wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
-
+def first_launch(build):
+    """Plays a first launch and returns the save that it leaves: each game after it starts from that."""
     def give_name():
         click(*NAME_FIELD)
         xdotool("key", *["BackSpace"] * 5, *"wenla", "Return")
         click(*ACCEPT)
 
-    wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
-    wait_for("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, clicks(ACCEPT, NO))
+    with tempfile.TemporaryDirectory() as home, RealGame(build, home) as game:
+        wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
+        wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
+        wait_for("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, clicks(ACCEPT, NO))
+        # Settings are plain in the save, and with the update check off no window waits for a click.
+        return (game.folder / "HALCYdat.ini").read_bytes().replace(b'GOU="1"', b'GOU="0"')
 
 
 def crushes(game):
@@ -92,7 +96,9 @@ def game_pid(game):
     return int(children()[0])
 
 
-def start(build, home, frames):
+def start(build, home, frames, save):
+    (Path(home) / "pockmire").mkdir()
+    (Path(home) / "pockmire" / "HALCYdat.ini").write_bytes(save)
     started = time.monotonic()
     game = RealGame(build, home, LD_PRELOAD=str(build / "libpockmire-first-frame.so"),
                     POCKMIRE_FIRST_FRAME=str(frames))
@@ -106,15 +112,14 @@ def shown(frames, started):
             float(times["picture"]) - started)
 
 
-def round_(build, picture):
+def round_(build, picture, save):
     bare_cores, bare_peak = bare(build, picture)
     with tempfile.TemporaryDirectory() as home:
         frames = Path(home) / "frames"
-        game, started = start(build, home, frames)
+        game, started = start(build, home, frames, save)
         with game:
             exec_, first, picture_shown = shown(frames, started)
             process = Process(game_pid(game))
-            first_launch(game)
             time.sleep(SETTLE)
             menu = process.cores()
             run, seconds = play_one(game, process)
@@ -122,12 +127,11 @@ def round_(build, picture):
     return bare_cores, bare_peak, exec_, first, picture_shown, menu, run, seconds, peak
 
 
-def many_runs(build, runs):
+def many_runs(build, runs, save):
     with tempfile.TemporaryDirectory() as home:
-        game, _ = start(build, home, Path(home) / "frames")
+        game, _ = start(build, home, Path(home) / "frames", save)
         with game:
             process = Process(game_pid(game))
-            first_launch(game)
             for number in range(runs):
                 cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY,))
                 print(f"| {number + 1} | {seconds:.1f} | {cores:.2f} | {process.memory('VmRSS'):.0f} |"
@@ -142,12 +146,13 @@ def main():
     print("| round | bare cores | bare peak MiB | game started s | first frame s | first picture s | menu cores | run cores |"
           " run s | game peak MiB |")
     print("|---|---|---|---|---|---|---|---|---|---|")
+    save = first_launch(build)
     for number in range(rounds):
-        row = round_(build, picture)
+        row = round_(build, picture, save)
         print(f"| {number + 1} | " + " | ".join(f"{value:.2f}" for value in row) + " |", flush=True)
     if runs:
         print("\n| run | s | cores | game MiB | game peak MiB |\n|---|---|---|---|---|")
-        many_runs(build, runs)
+        many_runs(build, runs, save)
 
 
 if __name__ == "__main__":
