@@ -25,6 +25,7 @@ void DrawList::start(const Box& viewport) {
     cover_end_ = 0;
     viewport_ = viewport;
     set_clip(viewport);
+    whole_clip_ = clip_;
 }
 
 void DrawList::set_clip(const Box& clip) {
@@ -77,6 +78,13 @@ void DrawList::cover(Colour colour, double alpha) {
     rectangle(viewport_, layer, layer);
     cover_end_ = vertices_.size();
     clip_ = clip;
+}
+
+void DrawList::hide_under(const Box& pixels) {
+    const Box& screen = viewport_;
+    if (clip_ == whole_clip_ && pixels.left <= screen.left && pixels.top <= screen.top &&
+        pixels.right >= screen.right && pixels.bottom >= screen.bottom)
+        start(screen);
 }
 
 void DrawList::render(SDL_Renderer* renderer) const {

@@ -38,6 +38,8 @@ public:
     void quad(const std::array<SDL_Vertex, 4>& corners);
     void rectangle(const Box& box, SDL_Color top, SDL_Color bottom, const Box& texels = {});
     void cover(Colour colour, double alpha);
+    /// Drops what is drawn so far when an opaque, upright quad over `pixels` will hide all of it.
+    void hide_under(const Box& pixels);
 
     void render(SDL_Renderer* renderer) const;
     bool operator==(const DrawList& other) const;
@@ -56,6 +58,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     Box viewport_;
     std::array<int, 4> clip_{};
+    std::array<int, 4> whole_clip_{};
     std::size_t cover_end_ = 0;  // the number of vertices just after the last cover
 };
 
