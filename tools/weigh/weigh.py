@@ -133,7 +133,8 @@ def many_runs(build, runs, save):
         with game:
             process = Process(game_pid(game))
             for number in range(runs):
-                cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY,))
+                # Between the game-over screen's buttons lies the place of a window's only button.
+                cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY, ACCEPT))
                 print(f"| {number + 1} | {seconds:.1f} | {cores:.2f} | {process.memory('VmRSS'):.0f} |"
                       f" {process.memory('VmHWM'):.0f} |", flush=True)
 
