@@ -134,7 +134,11 @@ def many_runs(build, runs, save):
             process = Process(game_pid(game))
             for number in range(runs):
                 # Between the game-over screen's buttons lies the place of a window's only button.
-                cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY, ACCEPT))
+                try:
+                    cores, seconds = play_one(game, process, (PLAY, START) if number == 0 else (RETRY, ACCEPT))
+                except TimeoutError:
+                    subprocess.run(["import", "-window", "root", "weigh-stuck.png"], check=False)
+                    raise RuntimeError(f"run {number + 1} never came: the screen is in weigh-stuck.png") from None
                 print(f"| {number + 1} | {seconds:.1f} | {cores:.2f} | {process.memory('VmRSS'):.0f} |"
                       f" {process.memory('VmHWM'):.0f} |", flush=True)
 
