@@ -5,7 +5,8 @@ configure_file(packaging/launch ${PROJECT_BINARY_DIR}/launch COPYONLY)
 install(TARGETS pockmire pockmire-server DESTINATION lib/pockmire)
 install(PROGRAMS packaging/launch DESTINATION lib/pockmire)
 install(DIRECTORY ${ASSET_DIR} DESTINATION lib/pockmire MESSAGE_NEVER)
-install(FILES ${ASSET_DIR}/pictures/window_icon.0.0.png DESTINATION share/pixmaps RENAME pockmire.png)
+install(FILES ${ASSET_DIR}/pictures/window_icon.0.0.png DESTINATION share/icons/hicolor/256x256/apps
+        RENAME pockmire.png)
 
 # The prefix may be given as late as `cmake --install --prefix`, so these two are made then.
 install(CODE "set(entry \"${PROJECT_SOURCE_DIR}/packaging/pockmire.desktop.in\")")

@@ -24,7 +24,7 @@ void follow_holiday(const Context& context, Holiday holiday) {
 void take_events(Context& context, const VersionFile& file, EventSwitches& events, HolidayNews no_holiday) {
     GlobalState& global = context.global;
     if (file.eholiday) {
-        const bool named = file.eholiday == 1 || file.eholiday == 2;
+        const bool named = *file.eholiday == 1 || *file.eholiday == 2;
         global.eholiday = named ? static_cast<HolidayNews>(*file.eholiday) : no_holiday;
         events.holidayevent = named ? static_cast<Holiday>(*file.eholiday) : Holiday::None;
         follow_holiday(context, events.holidayevent);

@@ -1,6 +1,7 @@
 // Walks through the game's screens in the real window and prints what each costs.
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "pace/stopwatch.hpp"
 #include "run/control.hpp"
@@ -87,6 +88,9 @@ int main(int count, char** arguments) {
         pockmire::Stopwatch::print_heading();
         tour.menu_screens();
         tour.runs();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print("\nPeak memory: {:.0f} MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
     } catch (const std::exception& error) {
         fmt::print(stderr, "pockmire-pace: {}\n", error.what());
         return 1;

@@ -21,6 +21,9 @@ double median(std::vector<double> values) {
 Stopwatch::Stopwatch(Driver& driver) : driver_(driver) {
     machine_.platform().window.set_fullscreen(true);
     driver.screen = &machine_.platform().canvas;
+    // Every frame is shown, as in the game, so that each screen is timed after what leads to it.
+    frame_start_ = Clock::now();
+    driver.after_step = [this] { show_frame(); };
 }
 
 void Stopwatch::print_heading() {
@@ -31,11 +34,11 @@ void Stopwatch::print_heading() {
 void Stopwatch::time(std::string_view name, const std::function<void()>& script) {
     whole_.clear();
     calls_.clear();
-    driver_.after_step = [this] { show_frame(); };
+    timing_ = true;
     const std::clock_t cpu_start = std::clock();
-    const Clock::time_point start = frame_start_ = Clock::now();
+    const Clock::time_point start = Clock::now();
     script();
-    driver_.after_step = nullptr;
+    timing_ = false;
 
     const double cpu = 1000.0 * static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
     const auto late = [](double milliseconds) { return Milliseconds(milliseconds) > kPeriod; };
@@ -60,7 +63,7 @@ void Stopwatch::show_frame() {
     });
     const Clock::time_point shown = Clock::now();
     // A frame is late on the screen for as long as the one before it stays there.
-    if (!std::exchange(was_blank_, blank())) {
+    if (!std::exchange(was_blank_, blank()) && timing_) {
         whole_.push_back(Milliseconds(shown - frame_start_).count());
         calls_.push_back(Milliseconds(called - frame_start_).count());
     }

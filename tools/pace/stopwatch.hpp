@@ -16,7 +16,7 @@ public:
     explicit Stopwatch(Driver& driver);
 
     static void print_heading();
-    /// Prints a row for the frames that `script` plays. Frames played outside of this are not shown.
+    /// Prints a row for the frames that `script` plays.
     void time(std::string_view name, const std::function<void()>& script);
 
 private:
@@ -29,6 +29,7 @@ private:
     SdlPlatform machine_;
     Clock::time_point frame_start_;
     bool was_blank_ = false;
+    bool timing_ = false;
     std::vector<double> whole_;  // milliseconds of each frame that has something to see
     std::vector<double> calls_;  // of those, the step and the draw calls
 };

@@ -19,23 +19,13 @@ SDL_Color merged(SDL_Color lower, SDL_Color upper) {
 
 }  // namespace
 
-SDL_Color to_sdl(Colour colour, double alpha) {
-    return {colour.red, colour.green, colour.blue,
-            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
-}
-
-SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texel) {
-    return {{static_cast<float>(at.x), static_cast<float>(at.y)},
-            colour,
-            {static_cast<float>(texel.x), static_cast<float>(texel.y)}};
-}
-
 void DrawList::start(const Box& viewport) {
     batches_.clear();
     vertices_.clear();
     cover_end_ = 0;
     viewport_ = viewport;
     set_clip(viewport);
+    whole_clip_ = clip_;
 }
 
 void DrawList::set_clip(const Box& clip) {
@@ -54,13 +44,15 @@ void DrawList::use(SDL_Texture* texture, bool blend) {
     batches_.push_back({texture, blend, clip_, vertices_.size()});
 }
 
+// One at a time: a list of them made on the stack first costs more than the copying.
 void DrawList::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    vertices_.insert(vertices_.end(), {a, b, c});
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
 }
 
 void DrawList::quad(const std::array<SDL_Vertex, 4>& corners) {
-    vertices_.insert(vertices_.end(),
-                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
 }
 
 void DrawList::rectangle(const Box& box, SDL_Color top, SDL_Color bottom, const Box& texels) {
@@ -86,6 +78,13 @@ void DrawList::cover(Colour colour, double alpha) {
     rectangle(viewport_, layer, layer);
     cover_end_ = vertices_.size();
     clip_ = clip;
+}
+
+void DrawList::hide_under(const Box& pixels) {
+    const Box& screen = viewport_;
+    if (clip_ == whole_clip_ && pixels.left <= screen.left && pixels.top <= screen.top &&
+        pixels.right >= screen.right && pixels.bottom >= screen.bottom)
+        start(screen);
 }
 
 void DrawList::render(SDL_Renderer* renderer) const {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/colour.hpp"
@@ -10,8 +12,17 @@
 
 namespace pockmire {
 
-SDL_Color to_sdl(Colour colour, double alpha);
-SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texel = {});
+// These two are inline: the shapes make tens of thousands of vertices a frame.
+inline SDL_Color to_sdl(Colour colour, double alpha) {
+    return {colour.red, colour.green, colour.blue,
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+inline SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texel = {}) {
+    return {{static_cast<float>(at.x), static_cast<float>(at.y)},
+            colour,
+            {static_cast<float>(texel.x), static_cast<float>(texel.y)}};
+}
 
 /// The triangles of one frame, in pixels. Holding them back until the frame is complete lets it
 /// drop what is hidden, merge full-screen layers, and tell when nothing has changed.
@@ -27,6 +38,8 @@ public:
     void quad(const std::array<SDL_Vertex, 4>& corners);
     void rectangle(const Box& box, SDL_Color top, SDL_Color bottom, const Box& texels = {});
     void cover(Colour colour, double alpha);
+    /// Drops what is drawn so far when an opaque, upright quad over `pixels` will hide all of it.
+    void hide_under(const Box& pixels);
 
     void render(SDL_Renderer* renderer) const;
     bool operator==(const DrawList& other) const;
@@ -45,6 +58,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     Box viewport_;
     std::array<int, 4> clip_{};
+    std::array<int, 4> whole_clip_{};
     std::size_t cover_end_ = 0;  // the number of vertices just after the last cover
 };
 

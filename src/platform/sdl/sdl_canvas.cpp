@@ -57,6 +57,8 @@ void SdlCanvas::sprite(Sprite sprite, Vec2 at, const SpriteStyle& style) {
     const auto add = [&](const Picture::Piece& piece, bool blend) {
         const auto& [units, texels] = piece;
         if (!place(units).overlaps(view_)) return;
+        // A picture that fills the screen, such as a backdrop, hides all that is under it.
+        if (!blend && style.angle == 0) list_.hide_under(to_pixels(place(units)));
         const auto corner = [&](Vec2 point, Vec2 texel) {
             return vertex(to_pixels(place(point)), colour, texel);
         };

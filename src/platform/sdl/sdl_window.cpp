@@ -82,23 +82,31 @@ Vec2 SdlWindow::shares_to_screen(Vec2 shares) const {
 }
 
 bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return full_when_shown_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::set_fullscreen(bool on) {
     if (on == fullscreen()) return;
     // The window takes the display's size itself and gets its own size back afterwards: a window
-    // manager would see to both, but without one the window would keep its size while the game
-    // drew for the whole display. A window that opens in full screen comes back at the first size.
+    // manager would see to both, but without one the window would keep its size while the game drew
+    // for the whole display. A window that opens in full screen comes back at the first size, and
+    // goes full screen once its first frame is up, since the system may wait there a tenth of a
+    // second for a window manager.
+    const bool hidden = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0;
     if (on) {
-        const bool hidden = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0;
         PixelSize size;
         SDL_GetWindowSize(window_.get(), &size.width, &size.height);
         windowed_size_ = hidden ? first_size() : size;
         resize(display_size());
     }
-    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    full_when_shown_ = on && hidden;
+    if (!hidden) SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!on && windowed_size_) resize(*std::exchange(windowed_size_, std::nullopt));
+}
+
+void SdlWindow::finish_opening() {
+    if (std::exchange(full_when_shown_, false))
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlWindow::resize(PixelSize size) {

@@ -17,6 +17,8 @@ public:
     explicit SdlWindow(Kind kind);
 
     void show() { SDL_ShowWindow(window_.get()); }
+    /// Once the first frame is on the screen: goes full screen if it was asked to while hidden.
+    void finish_opening();
     void set_icon(const std::string& file);
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_.get(); }
     [[nodiscard]] bool focused() const;
@@ -48,6 +50,7 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     bool stretched_ = false;
     std::optional<PixelSize> windowed_size_;  // the size to come back to from full screen
+    bool full_when_shown_ = false;
 };
 
 }  // namespace pockmire
