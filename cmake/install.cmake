@@ -1,10 +1,27 @@
-# The game finds its assets beside itself, so all of it goes into one folder, and bin/ gets a link.
+# On Linux the game finds its assets beside itself, so all of it goes into one folder, and bin/ gets
+# a link; `cpack` makes a .deb of it. On Windows the folder is the package: `cpack` zips it.
 
-# Only a game built for the stand-in server on this machine starts one.
-set(POCKMIRE_STAND_IN_PORT "")
-if(POCKMIRE_SERVER MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)$")
-    set(POCKMIRE_STAND_IN_PORT ${CMAKE_MATCH_1})
+set(CPACK_PACKAGE_NAME pockmire)
+set(CPACK_PACKAGE_VENDOR "Pockmire")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arcade game: dodge a giant goddess's boot and collect chests")
+set(CPACK_PACKAGE_CONTACT "Pockmire")
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    install(TARGETS pockmire pockmire-server DESTINATION .)
+    install(FILES ${POCKMIRE_RUNTIME_DLLS} DESTINATION .)
+    install(DIRECTORY ${ASSET_DIR} DESTINATION . MESSAGE_NEVER)
+    install(DIRECTORY ${POCKMIRE_WINDOWS_LIBS}/licences/ DESTINATION licences MESSAGE_NEVER)
+    install(FILES ${POCKMIRE_RUNTIME_LICENCES} DESTINATION licences/mingw-w64)
+
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME pockmire-${PROJECT_VERSION}-windows-x64)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(CPack)
+    return()
 endif()
+
 configure_file(packaging/launch ${PROJECT_BINARY_DIR}/launch @ONLY)
 
 install(TARGETS pockmire pockmire-server DESTINATION lib/pockmire)
@@ -21,3 +38,14 @@ install(CODE [[
     file(CREATE_LINK ../lib/pockmire/launch "$ENV{DESTDIR}${prefix}/bin/pockmire" SYMBOLIC)
     configure_file("${entry}" "$ENV{DESTDIR}${prefix}/share/applications/pockmire.desktop" @ONLY)
 ]])
+
+# The package installs under /usr; its dependencies are read from what the programs link.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The launcher is a bash script that keeps one game at a time with flock.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, util-linux")
+include(CPack)

@@ -1,7 +1,12 @@
 #include "platform/ini.hpp"
 
 #include <fmt/format.h>
+
+#ifdef POCKMIRE_OWN_INI_READER
+#include "platform/ini_reader.hpp"
+#else
 #include <ini.h>
+#endif
 
 #include <charconv>
 #include <cmath>
@@ -19,12 +24,14 @@ std::string_view unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+#ifndef POCKMIRE_OWN_INI_READER
 bool configure_parser() {
     ini_max_line = kLongestLine;
     ini_allow_multiline = false;
     ini_allow_inline_comments = false;
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -37,12 +44,18 @@ std::optional<double> parse_number(std::string_view text) {
 }
 
 Ini::Ini(std::string_view text) {
+#ifdef POCKMIRE_OWN_INI_READER
+    read_ini_lines(text, kLongestLine, [this](std::string_view section, std::string_view key, std::string_view value) {
+        set(section, key, unquoted(value));
+    });
+#else
     [[maybe_unused]] static const bool configured = configure_parser();
     const auto take = [](void* self, const char* section, const char* key, const char* value) {
         static_cast<Ini*>(self)->set(section, key, unquoted(value));
         return 1;
     };
     ini_parse_string(std::string(text).c_str(), take, this);
+#endif
 }
 
 std::string Ini::to_text() const {
