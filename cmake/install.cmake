@@ -1,10 +1,5 @@
 # The game finds its assets beside itself, so all of it goes into one folder, and bin/ gets a link.
 
-# Only a game built for the stand-in server on this machine starts one.
-set(POCKMIRE_STAND_IN_PORT "")
-if(POCKMIRE_SERVER MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)$")
-    set(POCKMIRE_STAND_IN_PORT ${CMAKE_MATCH_1})
-endif()
 configure_file(packaging/launch ${PROJECT_BINARY_DIR}/launch @ONLY)
 
 install(TARGETS pockmire pockmire-server DESTINATION lib/pockmire)
