@@ -1,7 +1,19 @@
 # One target a folder: every source file in it, linked to the targets it may use and no others.
 
+# A file whose name ends in _win32 is built for Windows alone, one ending in _posix everywhere else.
+# (Not _windows: the game has dialog windows of that name.)
+function(keep_this_system result)
+    if(WIN32)
+        list(FILTER ARGN EXCLUDE REGEX "_posix(_test)?\\.[ch]pp$")
+    else()
+        list(FILTER ARGN EXCLUDE REGEX "_win32(_test)?\\.[ch]pp$")
+    endif()
+    set(${result} ${ARGN} PARENT_SCOPE)
+endfunction()
+
 function(folder_sources result folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.hpp)
+    keep_this_system(sources ${sources})
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

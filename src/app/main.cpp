@@ -1,38 +1,22 @@
-#include <cstdio>
 #include <exception>
-#include <thread>
+#include <string>
 
-#include "app/game.hpp"
-#include "platform/frame_clock.hpp"
+#include "app/frame_loop.hpp"
+#include "platform/sdl/game_home.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
-namespace {
-
-void play() {
-    using namespace pockmire;
-    using Clock = std::chrono::steady_clock;
-
-    SdlPlatform machine;
-    Game game(machine.platform());
-    FrameClock clock(Clock::now());
-    while (true) {
-        for (int due = clock.steps_due(Clock::now(), game.frames_per_second()); due > 0; --due) {
-            if (!machine.next_frame()) return;
-            game.step();
-            if (game.ended()) return;
-        }
-        machine.show([&](Canvas& canvas) { game.draw(canvas); });
-        std::this_thread::sleep_until(clock.next_step());
-    }
-}
-
-}  // namespace
-
 int main() {
+    using namespace pockmire;
     try {
-        play();
+        const GameHome home;
+        SdlPlatform machine;
+        Game game(machine.platform());
+        play_at_pace(machine, game);
+    } catch (const AlreadyRunning& refusal) {
+        tell_player(refusal.what());
+        return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Pockmire: %s\n", error.what());
+        tell_player(std::string("Pockmire: ") + error.what());
         return 1;
     }
 }

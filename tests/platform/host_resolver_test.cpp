@@ -1,15 +1,7 @@
 #include "platform/sdl/host_resolver.hpp"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <thread>
-
 #include "online/request_cycle.hpp"
 #include "platform/fake/fake_platform.hpp"
-#include "platform/sdl/curl_web.hpp"
 
 namespace pockmire {
 namespace {
@@ -136,55 +128,6 @@ TEST(SystemLookup, EndsWithTheAddressOfANameTheMachineKnows) {
         for (int tries = 0; !found && tries < 1000; ++tries) found = lookup->wait(10ms);
         EXPECT_EQ(found, address) << host;
     }
-}
-
-/// Gives an order to the name server of silent_name_server_test.py and returns the number of queries
-/// it has seen.
-int tell_name_server(int port, std::string_view order) {
-    const int sock = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::array<char, 16> reply{};
-    sendto(sock, order.data(), order.size(), 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
-    const auto size = recv(sock, reply.data(), reply.size() - 1, 0);
-    close(sock);
-    return size > 0 ? std::stoi(reply.data()) : -1;
-}
-
-/// The number of queries the name server has seen, once it has seen at least so many.
-int queries_seen(int port, int at_least) {
-    int seen = 0;
-    for (int tries = 0; tries < 1000; ++tries) {
-        seen = tell_name_server(port, "count");
-        if (seen >= at_least) break;
-        std::this_thread::sleep_for(5ms);
-    }
-    return seen;
-}
-
-TEST(SilentNameServer, TheFramesGoOnAndALaterProbeTakesTheLateAnswer) {
-    const char* control = std::getenv("POCKMIRE_NAME_SERVER_CONTROL");
-    if (control == nullptr) GTEST_SKIP() << "needs the name server of silent_name_server_test.py";
-    const int port = std::stoi(control);
-    FakeFiles files;
-    constexpr std::string_view kName = "pockmire-probe.test";
-
-    // A client that ends while its lookup still runs neither waits for it nor leaves it nowhere to write.
-    {
-        CurlWeb left(files);
-        EXPECT_EQ(left.resolve("pockmire-left.test"), "");
-    }
-    CurlWeb web(files);
-    for (int probe = 0; probe < 3; ++probe) EXPECT_EQ(web.resolve(kName), "") << probe;
-    EXPECT_EQ(queries_seen(port, 2), 2);
-
-    tell_name_server(port, "answer");
-    std::string found;
-    for (int frame = 0; found.empty() && frame < 1000; ++frame) found = web.resolve(kName);
-    EXPECT_EQ(found, "192.0.2.7");
-    EXPECT_EQ(tell_name_server(port, "count"), 2);
 }
 
 }  // namespace

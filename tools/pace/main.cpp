@@ -1,8 +1,8 @@
 // Walks through the game's screens in the real window and prints what each costs.
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
+#include "pace/frame_rate.hpp"
 #include "pace/stopwatch.hpp"
 #include "run/control.hpp"
 
@@ -84,13 +84,16 @@ private:
 
 int main(int count, char** arguments) {
     try {
-        pockmire::Tour tour(count > 1 ? arguments[1] : "");
+        const std::string_view first = count > 1 ? arguments[1] : "";
+        if (first == "frame-rate") {
+            pockmire::measure_frame_rate(std::chrono::seconds(10));
+            return 0;
+        }
+        pockmire::Tour tour(first);
         pockmire::Stopwatch::print_heading();
         tour.menu_screens();
         tour.runs();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        fmt::print("\nPeak memory: {:.0f} MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+        fmt::print("\nPeak memory: {:.0f} MiB\n", pockmire::peak_memory_mib());
     } catch (const std::exception& error) {
         fmt::print(stderr, "pockmire-pace: {}\n", error.what());
         return 1;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <csignal>
 #include <optional>
 
 #include "server/http_server.hpp"
+#include "server/stop_signal.hpp"
 
 namespace {
 
@@ -28,18 +28,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Blocked before any thread starts, so that only sigwait takes them.
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stop_signals, signal);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    pockmire::StopSignal stop;
 
     try {
         const pockmire::HttpServer server(argv[1], *port);
         fmt::print("Serving {} at {}\n", argv[1], server.address());
         std::fflush(stdout);
-        int signal = 0;
-        sigwait(&stop_signals, &signal);
+        stop.wait();
     } catch (const std::exception& error) {
         fmt::print(stderr, "pockmire-server: {}\n", error.what());
         return 1;

@@ -1,14 +1,6 @@
 #include "platform/sdl/disk_files.hpp"
 
-#include <cstdio>
 #include <fstream>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace pockmire {
 namespace {
@@ -17,32 +9,6 @@ namespace fs = std::filesystem;
 
 // No file of the game comes near this. A larger one counts as unreadable.
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20U;
-
-bool sync(std::FILE* file) {
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
-
-/// Makes a rename survive a power cut.
-void sync_folder([[maybe_unused]] const fs::path& folder) {
-#ifndef _WIN32
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-#endif
-}
-
-bool write_to_disk(const fs::path& path, std::string_view content) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                         std::fflush(file) == 0 && sync(file);
-    return std::fclose(file) == 0 && written;
-}
 
 }  // namespace
 
@@ -63,22 +29,18 @@ std::optional<std::string> DiskFiles::read(std::string_view name) const {
 }
 
 bool DiskFiles::write(std::string_view name, std::string_view content) {
-    const fs::path draft = folder_ / (std::string(name) + ".tmp");
-    std::error_code error;
-    if (write_to_disk(draft, content)) {
-        fs::rename(draft, folder_ / name, error);
-        if (!error) {
-            sync_folder(folder_);
-            return true;
-        }
-    }
-    fs::remove(draft, error);
-    return false;
+    return replace_file(folder_ / name, content);
 }
 
 void DiskFiles::remove(std::string_view name) {
     std::error_code ignored;
     fs::remove(folder_ / name, ignored);
+}
+
+std::filesystem::path draft_of(const std::filesystem::path& file) {
+    std::filesystem::path draft = file;
+    draft += ".tmp";
+    return draft;
 }
 
 }  // namespace pockmire

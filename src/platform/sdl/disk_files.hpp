@@ -19,4 +19,11 @@ private:
     std::filesystem::path folder_;
 };
 
+/// Puts the content in place of the file all at once, by way of a draft beside it that is flushed to the
+/// disk first. On failure the old file stays as it was and the draft is gone.
+bool replace_file(const std::filesystem::path& file, std::string_view content);
+
+/// The draft that replace_file writes first.
+std::filesystem::path draft_of(const std::filesystem::path& file);
+
 }  // namespace pockmire

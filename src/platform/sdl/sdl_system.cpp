@@ -1,13 +1,8 @@
 #include "platform/sdl/sdl_system.hpp"
 
-#include <charconv>
 #include <ctime>
 
 #include "platform/link.hpp"
-
-#ifndef _WIN32
-#include <sys/utsname.h>
-#endif
 
 namespace pockmire {
 namespace {
@@ -22,16 +17,6 @@ PlatformCode platform_code() {
         if (name == SDL_GetPlatform()) return code;
     }
     return PlatformCode::Unknown;
-}
-
-/// The kernel's major version; 0 where the system doesn't tell.
-int system_version() {
-    int major = 0;
-#ifndef _WIN32
-    if (utsname system{}; uname(&system) == 0)
-        std::from_chars(std::begin(system.release), std::end(system.release), major);
-#endif
-    return major;
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ std::uint64_t SdlSystem::random_seed() {
 }
 
 void SdlSystem::open_link(const std::string& url) {
-    if (is_web_address(url)) SDL_OpenURL(url.c_str());
+    if (is_web_address(url)) open_(url);
 }
 
 void SdlSystem::device_vibrate(int milliseconds) {

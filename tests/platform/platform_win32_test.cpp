@@ -1,0 +1,152 @@
+// The Windows side of the platform: the game's folder, its saves, one game at a time, links, the system,
+// and the stand-in server that the game brings up.
+
+#include <winsock2.h>
+// After winsock2.h, which must come first.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/sdl/disk_files.hpp"
+#include "platform/sdl/game_home_win32.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/wide_text_win32.hpp"
+
+namespace pockmire {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A folder of the user's whose name holds letters beyond ASCII, as a user name may.
+struct WideFolder : testing::Test {
+    WideFolder() { fs::create_directories(base); }
+    ~WideFolder() override {
+        std::error_code ignored;
+        fs::remove_all(base, ignored);
+    }
+
+    fs::path base =
+        fs::path(wide(testing::TempDir())) / (L"Zoé 日本 " + std::to_wstring(GetCurrentProcessId()));
+};
+
+TEST(WideText, KeepsEveryLetter) {
+    EXPECT_EQ(wide("Zoé 日本"), L"Zo\u00e9 \u65e5\u672c");
+    EXPECT_EQ(wide(""), L"");
+}
+
+TEST_F(WideFolder, TheGameFolderIsMadeOnceAndHoldsTheSave) {
+    const fs::path folder = game_folder_in(base);
+    EXPECT_EQ(folder, base / L"Pockmire");
+    EXPECT_EQ(game_folder_in(base), folder);
+
+    DiskFiles files(folder);
+    ASSERT_TRUE(files.write("save", "first"));
+    ASSERT_TRUE(files.write("save", "second"));
+    EXPECT_EQ(files.read("save"), "second");
+    EXPECT_TRUE(fs::is_regular_file(folder / L"save"));
+    EXPECT_FALSE(files.exists("save.tmp"));
+}
+
+TEST_F(WideFolder, AWriteThatCantReplaceTheFileLeavesTheOldOneAndNoDraft) {
+    DiskFiles files(base);
+    ASSERT_TRUE(files.write("save", "old"));
+    {
+        // Another program reads the save and lets nobody move it meanwhile.
+        const OwnedHandle reader(CreateFileW((base / L"save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(reader.get(), INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(files.write("save", "new"));
+    }
+    EXPECT_EQ(files.read("save"), "old");
+    EXPECT_FALSE(files.exists("save.tmp"));
+
+    EXPECT_FALSE(DiskFiles(base / L"missing").write("save", "new"));
+}
+
+TEST_F(WideFolder, OnlyOneGameHoldsTheFolderAtATime) {
+    auto first = InstanceLock::take(base);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(InstanceLock::take(base).has_value());
+    first.reset();
+    EXPECT_TRUE(InstanceLock::take(base).has_value());
+}
+
+std::vector<std::string> opened;
+
+TEST(System, OpensOnlyWebAddressesAndHandsThemOverWhole) {
+    SdlPads pads;
+    SdlSystem system(pads, [](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"file:///C:/Windows/win.ini", "javascript:alert(1)", "--help",
+                            "https://example.com/a b", "https://", "https://example.com/a;b&c=%22"})
+        system.open_link(url);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/a;b&c=%22"});
+}
+
+TEST(System, TellsWindowsItsVersionAndLanguage) {
+    SdlPads pads;
+    const SystemInfo info = SdlSystem(pads).info();
+    EXPECT_EQ(info.code, PlatformCode::Windows);
+    EXPECT_GE(info.version, 6);  // Windows 7 and every later one
+    EXPECT_EQ(info.language.size(), 2U) << info.language;
+}
+
+/// Whether something listens on the port of this machine.
+bool listening(int port) {
+    const SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<u_short>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    closesocket(probe);
+    return connected;
+}
+
+fs::path beside_the_tests(const wchar_t* name) {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return fs::path(path).parent_path() / name;
+}
+
+struct StandIn : WideFolder {
+    StandIn() {
+        WSADATA data{};
+        WSAStartup(MAKEWORD(2, 2), &data);
+        fs::current_path(base);
+    }
+    ~StandIn() override {
+        fs::current_path(before);
+        WSACleanup();
+    }
+
+    fs::path before = fs::current_path();
+    int port = 40000 + static_cast<int>(GetCurrentProcessId() % 20000);
+};
+
+TEST_F(StandIn, ListensOnceStartedAndEndsWithTheGame) {
+    {
+        const StandInServer server(beside_the_tests(L"pockmire-server.exe"), std::to_string(port));
+        ASSERT_TRUE(server.running());
+        EXPECT_TRUE(listening(port));
+        EXPECT_TRUE(fs::is_directory(base / L"server"));
+    }
+    bool still = true;
+    for (int tries = 0; still && tries < 200; ++tries) {
+        still = listening(port);
+        if (still) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(still);
+}
+
+TEST_F(StandIn, AMissingProgramLeavesTheGameWithoutAServer) {
+    const StandInServer server(base / L"pockmire-server.exe", std::to_string(port));
+    EXPECT_FALSE(server.running());
+}
+
+}  // namespace
+}  // namespace pockmire
