@@ -41,11 +41,10 @@ install(CODE [[
 
 # The package installs under /usr; its dependencies are read from what the programs link.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The menu entry names the launcher by its final path, so the package is staged through DESTDIR.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The launcher is a bash script that keeps one game at a time with flock.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, util-linux")
 include(CPack)
