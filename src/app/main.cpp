@@ -19,4 +19,5 @@ int main() {
         tell_player(std::string("Pockmire: ") + error.what());
         return 1;
     }
+    return 0;
 }

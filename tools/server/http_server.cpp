@@ -42,7 +42,12 @@ std::string html(const Page& page) {
 /// The library's default would let a second server share the port unnoticed.
 void reuse_address_only(socket_t socket) {
     const int yes = 1;
+#ifdef _WIN32
+    // There the reuse of an address would let a second server take the port over; this forbids both.
+    setsockopt(socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
+#else
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#endif
 }
 
 }  // namespace

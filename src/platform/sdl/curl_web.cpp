@@ -1,11 +1,9 @@
 #include "platform/sdl/curl_web.hpp"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include "platform/build_settings.hpp"
+#include "platform/sdl/host_lookup.hpp"
 
 namespace pockmire {
 namespace {
@@ -31,18 +29,6 @@ bool on_loopback(const std::string& url) {
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == 127;
     return host == "localhost" || host == "[::1]";
-}
-
-bool has_outside_interface() {
-    ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return false;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owned(first, freeifaddrs);
-    for (const ifaddrs* entry = first; entry != nullptr; entry = entry->ifa_next) {
-        const int family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        const bool running = (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
-        if (running && (family == AF_INET || family == AF_INET6)) return true;
-    }
-    return false;
 }
 
 std::size_t append_to_body(char* data, std::size_t /*one*/, std::size_t size, void* target) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the name lookups of every system share.
+// The network as each system tells of it, and what the name lookups of every system share.
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -19,5 +19,8 @@ std::string first_address(const addrinfo* found);
 
 /// What a lookup asks the system for: IPv4 addresses.
 addrinfo ipv4_only();
+
+/// Whether a network interface other than the loopback is up.
+bool has_outside_interface();
 
 }  // namespace pockmire
