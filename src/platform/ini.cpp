@@ -45,9 +45,10 @@ std::optional<double> parse_number(std::string_view text) {
 
 Ini::Ini(std::string_view text) {
 #ifdef POCKMIRE_OWN_INI_READER
-    read_ini_lines(text, kLongestLine, [this](std::string_view section, std::string_view key, std::string_view value) {
-        set(section, key, unquoted(value));
-    });
+    read_ini_lines(text, kLongestLine,
+                   [this](std::string_view section, std::string_view key, std::string_view value) {
+                       set(section, key, unquoted(value));
+                   });
 #else
     [[maybe_unused]] static const bool configured = configure_parser();
     const auto take = [](void* self, const char* section, const char* key, const char* value) {

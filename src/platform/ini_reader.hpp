@@ -12,8 +12,8 @@ namespace pockmire {
 /// Lines with neither, and lines of longest_line bytes or more, are dropped whole (inih would read
 /// the rest of such a line as a line of its own).
 /// For the systems whose inih can't be had; see the Windows page of the docs.
-void read_ini_lines(std::string_view text, std::size_t longest_line,
-                    const std::function<void(std::string_view section, std::string_view key,
-                                             std::string_view value)>& take);
+void read_ini_lines(
+    std::string_view text, std::size_t longest_line,
+    const std::function<void(std::string_view section, std::string_view key, std::string_view value)>& take);
 
 }  // namespace pockmire

@@ -18,9 +18,10 @@ using Entries = std::vector<std::string>;
 
 Entries read(const std::string& text) {
     Entries entries;
-    read_ini_lines(text, kLongestLine, [&](std::string_view section, std::string_view key, std::string_view value) {
-        entries.push_back(std::string(section) + "|" + std::string(key) + "|" + std::string(value));
-    });
+    read_ini_lines(
+        text, kLongestLine, [&](std::string_view section, std::string_view key, std::string_view value) {
+            entries.push_back(std::string(section) + "|" + std::string(key) + "|" + std::string(value));
+        });
     return entries;
 }
 
@@ -39,7 +40,8 @@ const std::vector<Case>& cases() {
         {"[A]\nurl:http://x=y\nk=\"q=1\"\n", {"A|url|http://x=y", "A|k|\"q=1\""}},
         {"[ A ]\nk=\n=v\n", {" A |k|", " A ||v"}},
         {"[A]\n" + std::string(kLongestLine - 2, 'x') + "=1\nk=2", {"A|k|2"}, false},
-        {"[A]\n" + std::string(kLongestLine - 3, 'x') + "=1\n", {"A|" + std::string(kLongestLine - 3, 'x') + "|1"}},
+        {"[A]\n" + std::string(kLongestLine - 3, 'x') + "=1\n",
+         {"A|" + std::string(kLongestLine - 3, 'x') + "|1"}},
         {"[A]\n k\t=\tv \n\n\n[C]\n", {"A|k|v"}},
     };
     return table;
