@@ -17,9 +17,10 @@ from pathlib import Path
 from real_game import RealGame, alone, wait_for, xdotool
 
 
-def save_once(build, folder, kill_after):
-    """Has the game save by leaving full screen. Kills it `kill_after` seconds into that, or after it."""
-    game = subprocess.Popen([Path(build).resolve() / "pockmire"], cwd=folder, env=os.environ | {"SDL_AUDIODRIVER": "dummy"})
+def save_once(start, folder, kill_after):
+    """Has the game that `start` starts save, by leaving full screen. Kills it `kill_after` seconds into that,
+    or after it."""
+    game = start()
     save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
     wait_for("the window", RealGame.window)
     wait_for("the save file of the launch", lambda: save.exists() and not draft.exists())
@@ -46,19 +47,27 @@ def save_once(build, folder, kill_after):
     return save.read_bytes()
 
 
+def kill_again_and_again(start, folder, times, after_each=lambda: None):
+    """The number of old, new and damaged files that the kills leave."""
+    old = save_once(start, folder, 0.5)
+    new = save_once(start, folder, 0.5)
+    assert old != new
+    outcomes = collections.Counter()
+    for _ in range(int(times)):
+        (folder / "HALCYdat.ini").write_bytes(old)
+        found = save_once(start, folder, random.uniform(0, 0.002))
+        outcomes[{old: "old", new: "new"}.get(found, "damaged")] += 1
+        after_each()
+    print(f"{outcomes['old']} old files, {outcomes['new']} new, {outcomes['damaged']} damaged")
+    return outcomes
+
+
 def main(build, times="200"):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        old = save_once(build, folder, 0.5)
-        new = save_once(build, folder, 0.5)
-        assert old != new
-        outcomes = collections.Counter()
-        for _ in range(int(times)):
-            (folder / "HALCYdat.ini").write_bytes(old)
-            found = save_once(build, folder, random.uniform(0, 0.002))
-            outcomes[{old: "old", new: "new"}.get(found, "damaged")] += 1
-    print(f"{outcomes['old']} old files, {outcomes['new']} new, {outcomes['damaged']} damaged")
-    return outcomes["damaged"] > 0
+        game = Path(build).resolve() / "pockmire"
+        start = lambda: subprocess.Popen([game], cwd=folder, env=os.environ | {"SDL_AUDIODRIVER": "dummy"})  # noqa: E731
+        return kill_again_and_again(start, folder, times)["damaged"] > 0
 
 
 if __name__ == "__main__" and alone():

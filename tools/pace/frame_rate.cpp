@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/frame_loop.hpp"
 #include "platform/sdl/sdl_platform.hpp"

@@ -1,0 +1,60 @@
+"""The Windows game under Wine, in the X display that it is run in, driven as real_game.py drives Linux's.
+
+Its Windows lives in the build folder, made on the first run; the game keeps its files in that Windows's
+%APPDATA%\\Pockmire, as on a real one.
+"""
+
+import os
+import socket
+import subprocess
+from pathlib import Path
+
+from real_game import RealGame, wait_for
+
+STAND_IN_PORT = 47615
+
+
+def environment(build):
+    prefix = Path(build).resolve() / "wine"
+    # Wine would offer to download its .NET and browser parts; the game needs neither.
+    wine = {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+    return os.environ | wine | {"SDL_AUDIODRIVER": "dummy", "LANG": "C"}
+
+
+def ready(build):
+    """The environment of a Windows that has been made."""
+    wine = environment(build)
+    if not (Path(wine["WINEPREFIX"]) / "system.reg").exists():
+        subprocess.run(["wine", "wineboot", "--init"], env=wine, check=True, capture_output=True)
+        subprocess.run(["wineserver", "--wait"], env=wine, check=True)
+    return wine
+
+
+def game_folder(build):
+    """%APPDATA%\\Pockmire of the Windows's one user."""
+    users = Path(ready(build)["WINEPREFIX"]) / "drive_c" / "users"
+    roaming = [folder for folder in users.glob("*/AppData/Roaming") if folder.parent.parent.name != "Public"]
+    assert len(roaming) == 1, f"no single user in {users}"
+    return roaming[0] / "Pockmire"
+
+
+def start(build, **options):
+    return subprocess.Popen(["wine", Path(build).resolve() / "pockmire.exe"], env=ready(build), **options)
+
+
+def server_listening():
+    with socket.socket() as probe:
+        probe.settimeout(1)
+        return probe.connect_ex(("127.0.0.1", STAND_IN_PORT)) == 0
+
+
+def wait_for_the_server_to_end():
+    wait_for("the stand-in server to end with the game", lambda: not server_listening(), seconds=20)
+
+
+class WineGame(RealGame):
+    """The game as a player starts it on Windows: no launcher, the game sees to its folder and server."""
+
+    def __init__(self, build):  # pylint: disable=super-init-not-called
+        self.build, self.folder = Path(build), game_folder(build)
+        self.launcher = start(build, start_new_session=True)
