@@ -12,8 +12,11 @@ if(WIN32)
     install(TARGETS pockmire pockmire-server DESTINATION .)
     install(FILES ${POCKMIRE_RUNTIME_DLLS} DESTINATION .)
     install(DIRECTORY ${ASSET_DIR} DESTINATION . MESSAGE_NEVER)
-    install(DIRECTORY ${POCKMIRE_WINDOWS_LIBS}/licences/ DESTINATION licences MESSAGE_NEVER)
+    # The test libraries are not in the package, so neither are their licences.
+    install(DIRECTORY ${POCKMIRE_WINDOWS_LIBS}/licences/ DESTINATION licences MESSAGE_NEVER
+            PATTERN googletest EXCLUDE PATTERN benchmark EXCLUDE)
     install(FILES ${POCKMIRE_RUNTIME_LICENCES} DESTINATION licences/mingw-w64)
+    install(FILES /usr/share/doc/fonts-mplus/copyright DESTINATION licences/fonts-mplus)
 
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME pockmire-${PROJECT_VERSION}-windows-x64)

@@ -11,7 +11,15 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     list(APPEND POCKMIRE_RUNTIME_DLLS ${dll})
 endforeach()
+# The copies are stripped: the runtime's own carry their debugging symbols.
 file(COPY ${POCKMIRE_RUNTIME_DLLS} DESTINATION ${PROJECT_BINARY_DIR})
+set(POCKMIRE_RUNTIME_SOURCES ${POCKMIRE_RUNTIME_DLLS})
+set(POCKMIRE_RUNTIME_DLLS "")
+foreach(dll ${POCKMIRE_RUNTIME_SOURCES})
+    get_filename_component(name ${dll} NAME)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded ${PROJECT_BINARY_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND POCKMIRE_RUNTIME_DLLS ${PROJECT_BINARY_DIR}/${name})
+endforeach()
 
 # SDL's own entry point is not used: main() stays main(), and only the game is a windowed program
 # (no console); the server and the tests keep their console.
@@ -28,7 +36,7 @@ endforeach()
 
 # The licences of the runtime DLLs are those of the Debian packages that carry them.
 set(POCKMIRE_RUNTIME_LICENCES "")
-foreach(dll ${POCKMIRE_RUNTIME_DLLS})
+foreach(dll ${POCKMIRE_RUNTIME_SOURCES})
     if(NOT dll MATCHES "^${POCKMIRE_WINDOWS_LIBS}/")
         file(REAL_PATH ${dll} dll)
         execute_process(COMMAND dpkg-query --search ${dll} OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -38,7 +38,8 @@ with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory(suff
             needed = needed.lower()
             assert needed in programs or needed.removesuffix(".dll") in SYSTEM, f"{name} needs {needed}"
     assert (folder / "assets" / "font.otf").is_file()
-    assert (folder / "licences" / "libsdl2" / "copyright").is_file()
+    for licence in ("libsdl2/copyright", "curl/COPYING", "fonts-mplus/copyright", "mingw-w64"):
+        assert (folder / "licences" / licence).exists(), licence
 
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
