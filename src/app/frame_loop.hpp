@@ -24,7 +24,9 @@ void play_at_pace(
             if (game.ended()) return;
         }
         machine.show([&](Canvas& canvas) { game.draw(canvas); });
-        std::this_thread::sleep_until(clock.next_step());
+        // A sleep may end a little early, as Windows's ends to the millisecond, and the frame would then
+        // be drawn again before its next step.
+        while (Clock::now() < clock.next_step()) std::this_thread::sleep_until(clock.next_step());
     }
 }
 

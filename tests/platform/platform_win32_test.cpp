@@ -95,18 +95,6 @@ TEST(System, TellsWindowsItsVersionAndLanguage) {
     EXPECT_EQ(info.language.size(), 2U) << info.language;
 }
 
-/// Whether something listens on the port of this machine.
-bool listening(int port) {
-    const SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<u_short>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    closesocket(probe);
-    return connected;
-}
-
 fs::path beside_the_tests(const wchar_t* name) {
     std::wstring path(MAX_PATH, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));

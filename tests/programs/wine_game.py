@@ -22,7 +22,8 @@ def environment(build):
 
 
 def ready(build):
-    """The environment of a Windows that has been made."""
+    """The environment of a Windows that has been made. Its Windows is its own, and so is the process that
+    keeps it, started in the test's own network (see real_game.alone)."""
     wine = environment(build)
     if not (Path(wine["WINEPREFIX"]) / "system.reg").exists():
         subprocess.run(["wine", "wineboot", "--init"], env=wine, check=True, capture_output=True)

@@ -8,6 +8,7 @@ import shutil
 import sys
 
 from kill_while_saving import kill_again_and_again
+from real_game import alone
 from wine_game import game_folder, start, wait_for_the_server_to_end
 
 
@@ -19,5 +20,5 @@ def main(build, times="50"):
     return outcomes["damaged"] > 0
 
 
-if __name__ == "__main__":
+if __name__ == "__main__" and alone():
     sys.exit(main(*sys.argv[1:]))

@@ -10,6 +10,7 @@ import subprocess
 import sys
 
 from play_test import ACCEPT, best_run, close, first_launch, menu_on_top, press_until, run_to_game_over
+from real_game import alone
 from wine_game import WineGame, game_folder, server_listening, start, wait_for_the_server_to_end
 
 
@@ -49,5 +50,5 @@ def main(build):
     wait_for_the_server_to_end()
 
 
-if __name__ == "__main__":
+if __name__ == "__main__" and alone():
     main(sys.argv[1])

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "pace/frame_rate.hpp"
 #include "pace/stopwatch.hpp"
 #include "run/control.hpp"
@@ -86,7 +88,7 @@ int main(int count, char** arguments) {
     try {
         const std::string_view first = count > 1 ? arguments[1] : "";
         if (first == "frame-rate") {
-            pockmire::measure_frame_rate(std::chrono::seconds(10));
+            pockmire::measure_frame_rate(std::chrono::seconds(count > 2 ? std::atoi(arguments[2]) : 10));
             return 0;
         }
         pockmire::Tour tour(first);

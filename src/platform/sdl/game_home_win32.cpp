@@ -46,19 +46,6 @@ fs::path own_folder() {
     }
 }
 
-/// Whether something listens on the port of this machine.
-bool listening(int port) {
-    const SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    if (probe == INVALID_SOCKET) return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<u_short>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    closesocket(probe);
-    return connected;
-}
-
 /// Sockets for the wait on the server, given back when the wait is over.
 struct Sockets {
     Sockets() { ready = WSAStartup(MAKEWORD(2, 2), &data) == 0; }
@@ -85,6 +72,18 @@ struct FineTimer {
 };
 
 }  // namespace
+
+bool listening(int port) {
+    const SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (probe == INVALID_SOCKET) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<u_short>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    closesocket(probe);
+    return connected;
+}
 
 void CloseHandleOf::operator()(void* handle) const {
     CloseHandle(handle);

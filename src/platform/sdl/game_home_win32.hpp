@@ -13,6 +13,9 @@ struct CloseHandleOf {
 };
 using OwnedHandle = std::unique_ptr<void, CloseHandleOf>;
 
+/// Whether something listens on the port of this machine. Needs the sockets started.
+bool listening(int port);
+
 /// The folder for the game's files within `base`, the user's roaming application data; made when missing.
 /// Throws when it can't be made.
 std::filesystem::path game_folder_in(const std::filesystem::path& base);

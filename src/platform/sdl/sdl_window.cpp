@@ -18,6 +18,15 @@ PixelSize first_size() {
     return {static_cast<int>(fitted.width()), static_cast<int>(fitted.height())};
 }
 
+/// Without a display, only OpenGL (through EGL) and the software renderer draw anywhere. Windows's own
+/// renderers need a window of the system's and draw nothing.
+bool draws_offscreen(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    return name.starts_with("opengl") || name == "software";
+}
+
 }  // namespace
 
 SdlWindow::Library::Library(Kind kind) {
@@ -48,6 +57,10 @@ SdlWindow::SdlWindow(Kind kind) : library_(kind) {
     if (!window_) fail("can't open a window");
     SDL_SetWindowMinimumSize(window_.get(), 320, 180);
     renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, 0), "can't draw in the window"));
+    if (kind == Kind::Offscreen && !draws_offscreen(renderer_.get())) {
+        renderer_.reset();
+        renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE), "can't draw"));
+    }
     SDL_StopTextInput();
 }
 
