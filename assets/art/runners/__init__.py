@@ -11,7 +11,7 @@ from .skins import SKINS
 
 BOUNDS = Box(-72, -92, 86, 76)  # hats and props reach past the 110 x 130 figure
 BODY = Box(-33, -65, 33, 65)
-REMAINS_BOX = centred(60, 44)
+REMAINS_BOX = centred(60, 44)  # what a boot leaves; a crushed runner's hat and prop reach past it
 REMAINS = {
     "skin_decoy": flattened_dummy(),
     "skin_translucent_decoy": flattened_ghost(),

@@ -36,7 +36,7 @@ def arms(look):
 
 
 def sheet(look):
-    """The torso, rolled out: its coat and outfit spread twice as wide and half as tall."""
+    """The torso rolled out: its coat and outfit spread wide and pressed thin."""
     cloth = solid("M-70 -30H70V4H-70Z", look.coat, 0) + squash(look.outfit + look.front, 2.6, 0.4, y=-18)
     return clipped(SHEET, cloth) + path(SHEET, None, LINE)
 
