@@ -9,7 +9,7 @@ Menu::Menu(Context& context, MenuEntry entry)
     : context_(context),
       events_(event_switches(context.global, context.platform.system.now())),
       fade_(entry == MenuEntry::Launch ? Fade::kOpaque : Fade::kClear),
-      start_up_(context, events_, entry, !reload_gamedata(context.platform, context.global)),
+      start_up_(context, entry, !reload_gamedata(context.platform, context.global)),
       store_(events_.holidayevent) {
     if (entry == MenuEntry::FromRun) context.play(Sound::menu_sel);
 }

@@ -13,8 +13,9 @@ enum class MenuEntry { Launch, FromRun };
 /// each question that is still open.
 class StartUpChain {
 public:
-    /// Asks the server for its configuration. `damaged` is what loading the save file found.
-    StartUpChain(Context& context, const EventSwitches& events, MenuEntry entry, bool damaged);
+    /// Asks the server for its configuration, whose reply starts the menu's music. `damaged` is what loading
+    /// the save file found.
+    StartUpChain(Context& context, MenuEntry entry, bool damaged);
 
     /// Runs the end of the chain again, from the update window on.
     void check_updates();
@@ -35,7 +36,7 @@ public:
 private:
     enum class Stage { Waiting, Ramp, Clearing, Data, Language, Name, Update, Returned, Finished };
 
-    void end_waiting(const Context& context, Holiday holiday);
+    void end_waiting();
     void decide(Context& context);
     void ask_next_question(const Settings& settings);
     void open_data_window(DataMatter matter);

@@ -93,13 +93,29 @@ TEST_F(StartUpChainTest, TheMenuWaitsForTheConfigurationAndIsLiveThirtyFramesAft
     EXPECT_THAT(web.requests, Contains(HasSubstr(kOpenLog)));
 }
 
-TEST_F(StartUpChainTest, WithoutAnAnswerTheMenuOpensWithItsMusic) {
-    for (const bool connected : {false, true}) {
-        web.connected = connected;
-        open_menu();
-        EXPECT_TRUE(audio.is_playing(Sound::Menu));
-        EXPECT_TRUE(main_menu_is_live());
-    }
+TEST_F(StartUpChainTest, OnlyTheConfigurationReplyStartsTheMenusMusic) {
+    const auto music = [this]() -> std::optional<Sound> {
+        for (const auto& instance : audio.playing) {
+            if (sound_info(instance.sound).music) return instance.sound;
+        }
+        return std::nullopt;
+    };
+    // Offline no configuration is asked for, and the menu stays silent.
+    open_menu();
+    ASSERT_TRUE(main_menu_is_live());
+    EXPECT_EQ(music(), std::nullopt) << "after a launch";
+    come_back_from_a_run();
+    ASSERT_TRUE(main_menu_is_live());
+    EXPECT_EQ(music(), std::nullopt) << "back from a run";
+
+    // A failed request starts it as well as an answer does.
+    web.connected = true;
+    come_back_from_a_run();
+    EXPECT_EQ(music(), Sound::Menu);
+    serve(ver, 0, Holiday::Halloween);
+    come_back_from_a_run();
+    EXPECT_EQ(music(), Sound::EventHalloween);
+    EXPECT_TRUE(main_menu_is_live());
 }
 
 TEST_F(StartUpChainTest, ANewerVersionOverridesTheSwitchedOffUpdateCheck) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <thread>
 
+#include "online/configuration.hpp"
 #include "online/request_cycle.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "platform/sdl/curl_web.hpp"
@@ -59,12 +60,13 @@ TEST_F(Resolver, ALaterCallTakesTheAnswerAndUsesItForAWhile) {
     EXPECT_EQ(at(2s + HostResolver::kFresh - 1s), "93.184.215.14");
     EXPECT_EQ(lookups.started.size(), 1);
 
-    // Once it is old, a fresh lookup starts, and the old answer stands while that runs, but not for ever.
+    // Once it is old, a fresh lookup starts, and the old answer stands for as long as that runs.
     EXPECT_EQ(at(2s + HostResolver::kFresh), "93.184.215.14");
     EXPECT_EQ(lookups.started.size(), 2);
-    EXPECT_EQ(at(2s + HostResolver::kStale), "");
+    EXPECT_EQ(at(2h), "93.184.215.14");
+    EXPECT_EQ(lookups.started.size(), 2);
     lookups.answer_last("93.184.215.15");
-    EXPECT_EQ(at(2s + HostResolver::kStale), "93.184.215.15");
+    EXPECT_EQ(at(2h), "93.184.215.15");
 }
 
 TEST_F(Resolver, AFailedLookupDropsTheOldAnswerAndTheNextCallTriesAgain) {
@@ -92,14 +94,13 @@ public:
     explicit ResolvingWeb(HostResolver::Start start) : resolver_(std::move(start)) {}
 
     int sent = 0;
+    Clock::time_point now = Clock::now();
 
     RequestId get(const std::string& /*url*/) override { return ++sent; }
     RequestId download(const std::string& /*url*/, std::string_view /*file*/) override { return ++sent; }
     std::vector<WebReply> poll() override { return {}; }
     [[nodiscard]] bool network_connected() const override { return true; }
-    std::string resolve(std::string_view /*host*/) override {
-        return resolver_.resolve("probe.test", Clock::now());
-    }
+    std::string resolve(std::string_view /*host*/) override { return resolver_.resolve("probe.test", now); }
 
 private:
     HostResolver resolver_;
@@ -127,6 +128,24 @@ TEST(ProbeThroughTheResolver, AResolverThatNeverAnswersLeavesTheFramesRunning) {
     EXPECT_EQ(frames_to_end(), 60);
     EXPECT_EQ(web.sent, 1);
     EXPECT_EQ(lookups.started.size(), 1);
+}
+
+TEST(ProbeThroughTheResolver, AfterALongRunTheConfigurationRequestGoesOutWhileTheNameIsLookedUpAgain) {
+    Lookups lookups;
+    ResolvingWeb web(lookups.start());
+    static_cast<void>(request_configuration(web));
+    lookups.answer_last("93.184.215.14");
+    ASSERT_TRUE(request_configuration(web));
+
+    web.now += 5min;
+    web.sent = 0;
+    EXPECT_TRUE(request_configuration(web));
+    EXPECT_EQ(web.sent, 1);
+    EXPECT_EQ(lookups.started.size(), 2);
+
+    // Once the name no longer resolves, the probe fails.
+    lookups.answer_last("");
+    EXPECT_FALSE(request_configuration(web));
 }
 
 TEST(SystemLookup, EndsWithTheAddressOfANameTheMachineKnows) {
@@ -185,6 +204,32 @@ TEST(SilentNameServer, TheFramesGoOnAndALaterProbeTakesTheLateAnswer) {
     for (int frame = 0; found.empty() && frame < 1000; ++frame) found = web.resolve(kName);
     EXPECT_EQ(found, "192.0.2.7");
     EXPECT_EQ(tell_name_server(port, "count"), 2);
+}
+
+TEST(SilentNameServer, AnAnswerThatTakes50MillisecondsLeavesTheLastOneStandingMeanwhile) {
+    const char* control = std::getenv("POCKMIRE_NAME_SERVER_CONTROL");
+    if (control == nullptr) GTEST_SKIP() << "needs the name server of silent_name_server_test.py";
+    const int port = std::stoi(control);
+    constexpr std::string_view kName = "pockmire-late.test";
+    HostResolver resolver;
+    const auto start = Clock::now();
+    const auto until_found = [&](Clock::time_point now, std::string_view address) {
+        std::string found;
+        for (int frame = 0; found != address && frame < 1000; ++frame) found = resolver.resolve(kName, now);
+        return found;
+    };
+
+    tell_name_server(port, "answer");
+    ASSERT_EQ(until_found(start, "192.0.2.7"), "192.0.2.7");
+    const int seen = tell_name_server(port, "count");
+
+    // Minutes later the answer is old, and the server now answers after 50 ms with another address.
+    tell_name_server(port, "late");
+    const auto later = start + 3min;
+    EXPECT_EQ(resolver.resolve(kName, later), "192.0.2.7");
+    EXPECT_EQ(queries_seen(port, seen + 1), seen + 1);
+    EXPECT_EQ(until_found(later, "192.0.2.8"), "192.0.2.8");
+    EXPECT_EQ(tell_name_server(port, "count"), seen + 1);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_P(SettingsIn, ASliderTakesItsTenthFromThePointer) {
 }
 
 TEST_P(SettingsIn, TheMusicFollowsItsSliderWhichKeepsThePressUntilItIsLetGo) {
+    driver.web.connected = true;  // the menu's music starts with the reply to its configuration request
     open(kAudio);
     const double loudest = music_gain();
     driver.press(settings_row(0));
