@@ -31,10 +31,4 @@ inline void draw_inset(Canvas& canvas, const Box& box) {
     canvas.fill_box(box, kCornerRadius, {kBlack, 0.6});
 }
 
-/// Goes under a dialog's see-through panel, so that a page's words don't run into the dialog's.
-/// It has the colour of the start-up screen, where it therefore can't be seen.
-inline void draw_backing(Canvas& canvas, const Box& panel) {
-    canvas.fill_box(panel, kCornerRadius, {Colour{26, 26, 26}, 0.9});
-}
-
 }  // namespace pockmire
