@@ -1,7 +1,6 @@
 #include "windows/censures_window.hpp"
 
 #include "ui/dialog.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -58,7 +57,6 @@ bool step_censures_window(Context& context, PressReleaseInput& input) {
 
 void draw_censures_window(const Painter& painter, const PressReleaseInput& input, const Settings& settings) {
     const Box& body = kBody.in(painter.lang);
-    draw_backing(painter.canvas, body);
     draw_panel(painter.canvas, body, kDarkGrey);
     painter.text(kTitle, {960, 210}, {.scale = 0.76, .alpha = 0.8, .max_width = body.width() - 60});
     for (const Filter& filter : kFilters) {

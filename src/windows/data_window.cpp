@@ -1,7 +1,6 @@
 #include "windows/data_window.hpp"
 
 #include "gamedata/conversion.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -113,7 +112,6 @@ void DataWindow::draw(const Painter& painter) const {
     constexpr double kWidest = kStandardDialog.text_width() - 40;
     constexpr TextStyle kBody{.scale = 0.66, .alpha = 0.8, .max_width = kWidest};
     const Wording& wording = kWordings[index_of(matter_)];
-    draw_backing(painter.canvas, kStandardDialog.panel);
     draw_dialog(painter, kStandardDialog, choices(), input_);
     painter.text(wording.title, {960, 295}, {.scale = 0.76, .alpha = 0.8, .max_width = kWidest});
     switch (datastep) {

@@ -1,7 +1,6 @@
 #include "windows/language_window.hpp"
 
 #include "ui/dialog.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -66,7 +65,6 @@ void draw_language_window(const Painter& painter, const PressReleaseInput& input
     constexpr TextStyle kStyle{.scale = 0.66, .alpha = 0.8};
     const Layout& layout = mobile ? kMobile : kDesktop;
     Canvas& canvas = painter.canvas;
-    draw_backing(canvas, layout.body);
     draw_panel(canvas, layout.body, kDarkGrey);
     painter.text(kTitle, {960, layout.body.top + 70}, kStyle);
     for (const Choice& choice : layout.choices) {

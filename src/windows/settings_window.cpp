@@ -48,7 +48,8 @@ Button row_button(const SettingRow& row, const Box& box, const Settings& setting
 
 void draw_row(const Painter& painter, const SettingRow& row, const Box& box, const Settings& settings,
               const PressReleaseInput& input) {
-    const ButtonLook look = row.enabled ? ButtonLook{} : ButtonLook{.alpha = 0.375};
+    constexpr ButtonLook kDisabled{.fill_alpha = 0.2, .outline_alpha = 0.3, .label_alpha = 0.3};
+    const ButtonLook look = row.enabled ? ButtonLook{} : kDisabled;
     const double left = kPage.left + kRowMargin;
     painter.text(row.label, {left, box.centre().y},
                  {.scale = kRowScale,

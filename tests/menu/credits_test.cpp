@@ -48,6 +48,15 @@ TEST_F(CreditsTest, OnlyANewPressInsideAClosedChestOpensIt) {
     EXPECT_FALSE(sees("+"));
 }
 
+TEST_F(CreditsTest, AnOpenedChestsValueFloatsUpInPlainWhite) {
+    const SeenChest chest = next_chest();
+    click(chest.at);
+    const std::string value = fmt::format("+{}", chest.value);
+    const auto& texts = look().texts;
+    EXPECT_EQ(std::ranges::count(texts, value, &FakeCanvas::DrawnText::text), 1);
+    EXPECT_EQ(std::ranges::find(texts, value, &FakeCanvas::DrawnText::text)->style.colour, kWhite);
+}
+
 TEST_F(CreditsTest, ChestsTakeTurnsAndArePaidOnlyAtTheEndOfEachRoll) {
     Amount total = 40;
     double last_x = 960;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ public:
     struct DrawnShape {
         Box bounds;
         Paint paint;
+        double width = 0;  // of an outline or a ring; 0 for a filled shape
     };
 
     std::vector<DrawnSprite> sprites;
@@ -47,8 +50,8 @@ public:
         if (alpha > 0) covers.push_back({colour, alpha});
     }
     void fill_box(const Box& box, double, const Paint& paint) override { shapes.push_back({box, paint}); }
-    void outline_box(const Box& box, double, double, const Paint& paint) override {
-        shapes.push_back({box, paint});
+    void outline_box(const Box& box, double, double width, const Paint& paint) override {
+        shapes.push_back({box, paint, width});
     }
     void fill_triangle(const std::array<Vec2, 3>& corners, const Paint& paint) override {
         shapes.push_back({Box::around(corners[0], 0, 0).including(corners[1]).including(corners[2]), paint});
@@ -56,14 +59,22 @@ public:
     void fill_disc(Vec2 centre, double radius, const Paint& paint) override {
         shapes.push_back({Box::around(centre, radius, radius), paint});
     }
-    void ring(Vec2 centre, double radius, double, double degrees, const Paint& paint) override {
-        fill_disc(centre, radius, paint);
+    void ring(Vec2 centre, double radius, double width, double degrees, const Paint& paint) override {
+        shapes.push_back({Box::around(centre, radius, radius), paint, width});
         ring_degrees.push_back(degrees);
     }
     void prefetch(Sprite sprite, int, double) override { prefetched.push_back(sprite); }
     void flush_textures() override {
         ++flushes;
         prefetched.clear();
+    }
+
+    /// The shapes drawn with exactly these bounds, in their order.
+    [[nodiscard]] std::vector<DrawnShape> shapes_at(const Box& bounds) const {
+        std::vector<DrawnShape> found;
+        std::ranges::copy_if(shapes, std::back_inserter(found),
+                             [&](const DrawnShape& shape) { return shape.bounds == bounds; });
+        return found;
     }
 
     std::vector<double> ring_degrees;
