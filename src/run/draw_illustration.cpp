@@ -17,7 +17,7 @@ enum class Foreground {
 };
 
 struct FilterPatch {
-    bool Settings::*filter;
+    Filter Settings::*filter;
     Vec2 at;
     CensorPatch size;
 };

@@ -52,16 +52,17 @@ TEST_F(Illustrated, TheMusicStopsAtOnceAndTheEndIsHeardAtTheMusicVolume) {
 TEST_F(Illustrated, TheFiltersCoverTheirOwnParts) {
     struct Case {
         int goddess;
-        bool Settings::*filter;
+        Filter Settings::*filter;
         int patches;
+        double stored = 1;
     };
-    for (const auto& [goddess, filter, patches] :
+    for (const auto& [goddess, filter, patches, stored] :
          {Case{0, &Settings::gorecensu, 1}, Case{3, &Settings::vorecensu, 1},
           Case{3, &Settings::gorecensu, 0}, Case{1, &Settings::underwearcensu, 1},
-          Case{9, &Settings::gorecensu, 0}}) {
+          Case{9, &Settings::gorecensu, 0}, Case{0, &Settings::gorecensu, 0, 0.7}}) {
         crush(goddess, 1, [&](GlobalState& global) {
             global.settings.gorecensu = global.settings.vorecensu = global.settings.underwearcensu = false;
-            global.settings.*filter = true;
+            global.settings.*filter = Filter::stored(stored);
         });
         play_until(*this, [&] { return scene().cgaction == IllustrationStep::Scroll; });
         EXPECT_EQ(sprites(Sprite::censure), patches) << goddess;
