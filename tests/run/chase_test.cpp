@@ -66,6 +66,27 @@ TEST_F(Chase, OneDecoyAtATimeDrawsHerAwayAndIsSavedAsSpent) {
     EXPECT_TRUE(until([&] { return !run().decoy; }, 200));
 }
 
+TEST_F(Chase, AnInvulnerableDecoyGlowsBlackUntilItsFirstStep) {
+    start_at_tier(*this, 0, [](GlobalState& global) {
+        global.progress.indecoys = 1;
+        global.progress.player_decoy = DecoyKind::Invulnerable;
+    });
+    const auto glow = [&] {
+        std::vector<Colour> tints;
+        for (const auto& drawn : look().sprites) {
+            if (drawn.sprite == Sprite::atomic) tints.push_back(drawn.style.tint);
+        }
+        return tints;
+    };
+    input.keys[Key::Space].report(true);
+    frames();
+    EXPECT_EQ(glow(), std::vector{kBlack});
+    input.keys[Key::Space].report(false);
+    frames();
+    ASSERT_EQ(glow().size(), 1U);
+    EXPECT_NE(glow().front(), kBlack);
+}
+
 TEST_F(Chase, AShieldBouncesHerAndLasts500Frames) {
     start();
     take(PowerUpKind::Shield);
