@@ -87,6 +87,29 @@ TEST_F(Chase, AnInvulnerableDecoyGlowsBlackUntilItsFirstStep) {
     EXPECT_NE(glow().front(), kBlack);
 }
 
+TEST_F(Chase, AStompVibratesAPhoneButNoTabletOrUnknownDevice) {
+    using enum DeviceKind;
+    const std::tuple<PlatformCode, DeviceKind, bool> devices[] = {
+        {PlatformCode::Android, Unidentified, true},
+        {PlatformCode::Android, Tablet, true},
+        {PlatformCode::IOS, Phone, true},
+        {PlatformCode::IOS, SharpPhone, true},
+        {PlatformCode::IOS, Unidentified, false},
+        {PlatformCode::IOS, Tablet, false},
+        {PlatformCode::IOS, SharpTablet, false},
+    };
+    for (const auto& [code, device, vibrates] : devices) {
+        system.about.code = code;
+        system.about.device = device;
+        start_at_tier(*this, 0, [](GlobalState& global) { global.settings.gp_vib = true; });
+        system.vibrations.clear();
+        reach(Stomp);
+        play_until(*this, [&] { return run().goddess.eact != Stomp; });
+        EXPECT_EQ(system.vibrations, vibrates ? std::vector{1000} : std::vector<int>{})
+            << static_cast<int>(code) << " " << static_cast<int>(device);
+    }
+}
+
 TEST_F(Chase, AShieldBouncesHerAndLasts500Frames) {
     start();
     take(PowerUpKind::Shield);
