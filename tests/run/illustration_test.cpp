@@ -78,5 +78,29 @@ TEST_F(Illustrated, TheRoomStageShowsOnlyTheForegroundsMeantForIt) {
     }
 }
 
+TEST_F(Illustrated, UnderTheTallGrassOnlyTheSkysUpperTwoRowsAreLaid) {
+    for (const auto& [goddess, stage] : {std::pair{0, 4}, {8, 4}, {0, 1}}) {
+        crush(goddess, stage);
+        play_until(*this, [&] { return scene().cgaction == IllustrationStep::Scroll; });
+        frames(20);
+        const auto& drawn = look().sprites;
+        const auto sky = std::ranges::find(drawn, Sprite::illustration_sky, &FakeCanvas::DrawnSprite::sprite);
+        ASSERT_NE(sky, drawn.end());
+        if (stage != 4) {
+            EXPECT_FALSE(sky->clip);
+            continue;
+        }
+        ASSERT_TRUE(sky->clip) << goddess;
+        const Box& clip = *sky->clip;
+        const double top = -scene().cgaction_y;
+        EXPECT_EQ(std::tuple(clip.left, clip.top, clip.right, clip.bottom),
+                  std::tuple(0, top, 1920, top + 1652));
+        const auto forest =
+            std::ranges::find(drawn, Sprite::illustration_forest, &FakeCanvas::DrawnSprite::sprite);
+        ASSERT_NE(forest, drawn.end());
+        EXPECT_FALSE(forest->clip) << "the clip ends with the sky";
+    }
+}
+
 }  // namespace
 }  // namespace pockmire
