@@ -75,6 +75,8 @@ void Menu::step_departure(Departure departure) {
 
 void Menu::step_resting() {
     raise_forced_window();
+    if (menu == Screen::PlaySetup || (menu == Screen::Store && store_.tab() == StoreTab::Upgrades))
+        aura_.step(context_.random);
     if (win) {
         step_covered_screen();
         std::visit([this](auto& window) { step_window(window); }, *win);

@@ -103,6 +103,7 @@ private:
     Credits credits_;
     SettingsWindow settings_;
     Store store_;
+    Glow aura_;  // of the invulnerable decoy, on the play set-up and in the store's upgrades alike
     VoteScreen vote_;
     FeedingScreen feeding_;
 };

@@ -51,7 +51,7 @@ void Menu::step_screen() {
 
 void Menu::step_covered_screen() {
     input_ = {};
-    if (menu == Screen::PlaySetup) setup_.step_covered(context_);
+    if (menu == Screen::PlaySetup) setup_.step_covered();
     if (menu == Screen::Store) store_.step_covered(context_);
     if (menu == Screen::Feeding) feeding_.step_covered(context_);
 }
@@ -105,9 +105,9 @@ void Menu::draw_screen(const Painter& painter) const {
         case Screen::StartUp: start_up_.draw(painter, global); break;
         case Screen::Credits:
         case Screen::Main: break;
-        case Screen::PlaySetup: setup_.draw(painter, global, setup_cover()); break;
+        case Screen::PlaySetup: setup_.draw(painter, global, setup_cover(), aura_); break;
         case Screen::Information: draw_info_window(painter, input_, global, pad_.gp_num); break;
-        case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value()); break;
+        case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value(), aura_); break;
         case Screen::Close: draw_close_confirmation(painter, input_); break;
         case Screen::Settings: settings_.draw_settings_window(painter, global); break;
         case Screen::Vote: vote_.draw(painter, global.progress, events_); break;

@@ -65,7 +65,7 @@ void draw_row(const Painter& painter, const SettingRow& row, const Box& box, con
 
 void apply_screen_mode(Context& context) {
     Window& window = context.platform.window;
-    bool& sfullscreen = context.global.settings.sfullscreen;
+    OnOff& sfullscreen = context.global.settings.sfullscreen;
     if (context.global.mobile()) {
         window.set_stretched(sfullscreen);
     } else {
@@ -74,9 +74,9 @@ void apply_screen_mode(Context& context) {
     }
 }
 
-void toggle_setting(Context& context, bool Settings::*field) {
+void toggle_setting(Context& context, OnOff Settings::*field) {
     Settings& settings = context.global.settings;
-    settings.*field = !(settings.*field);
+    (settings.*field).toggle();
     if (field == &Settings::sfullscreen) apply_screen_mode(context);
     context.save_settings({field});
 }

@@ -17,6 +17,7 @@ public:
         Sprite sprite;
         Vec2 at;
         SpriteStyle style;
+        std::optional<Box> clip;  // in force as it was drawn
     };
     struct DrawnText {
         std::string text;
@@ -36,9 +37,9 @@ public:
     std::vector<Box> views;
 
     void set_view(const Box& view) override { views.push_back(view); }
-    void set_clip(const std::optional<Box>&) override {}
+    void set_clip(const std::optional<Box>& clip) override { clip_ = clip; }
     void sprite(Sprite sprite, Vec2 at, const SpriteStyle& style) override {
-        if (style.alpha > 0) sprites.push_back({sprite, at, style});
+        if (style.alpha > 0) sprites.push_back({sprite, at, style, clip_});
     }
     void text(std::string_view text, Vec2 at, const TextStyle& style) override {
         if (style.alpha > 0) texts.push_back({std::string(text), at, style});
@@ -80,6 +81,9 @@ public:
     std::vector<double> ring_degrees;
     int flushes = 0;
     std::vector<Sprite> prefetched;  // since the last flush
+
+private:
+    std::optional<Box> clip_;
 };
 
 }  // namespace pockmire
