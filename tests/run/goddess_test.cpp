@@ -55,13 +55,16 @@ TEST_F(Machine, ALandingRestsHalfTheTimeUnlessTheRunnerCampsOutsideTheMiddle) {
         int playertrapt;  // before the frame of the landing, which counts one more
         double runner_x;
         DeathPhase death;
+        std::optional<double> decoy_x;  // which she pursues in place of the runner
         double slide_left, rest, slide_right;
     };
-    for (const auto& [playertrapt, runner_x, death, slide_left, rest, slide_right] : {
-             Case{0, 1400, DeathPhase::Alive, 0.25, 0.5, 0.25},
-             Case{319, 1000, DeathPhase::Alive, 0.25, 0.5, 0.25},  // 320 is not yet camping
-             Case{320, 1000, DeathPhase::Alive, 1, 0, 0}, Case{320, 2100, DeathPhase::Alive, 0, 0, 1},
-             Case{400, 1000, DeathPhase::AwaitLift, 0.25, 0.5, 0.25},  // a crushed runner camps no more
+    for (const auto& [playertrapt, runner_x, death, decoy_x, slide_left, rest, slide_right] : {
+             Case{0, 1400, DeathPhase::Alive, {}, 0.25, 0.5, 0.25},
+             Case{319, 1000, DeathPhase::Alive, {}, 0.25, 0.5, 0.25},  // 320 is not yet camping
+             Case{320, 1000, DeathPhase::Alive, {}, 1, 0, 0}, Case{320, 2100, DeathPhase::Alive, {}, 0, 0, 1},
+             Case{320, 2100, DeathPhase::Alive, 1000, 1, 0, 0},
+             Case{320, 2100, DeathPhase::Alive, 1500, 0.25, 0.5, 0.25},
+             Case{400, 1000, DeathPhase::AwaitLift, {}, 0.25, 0.5, 0.25},  // a crushed runner camps no more
          }) {
         start();
         run().death = death;
@@ -69,13 +72,18 @@ TEST_F(Machine, ALandingRestsHalfTheTimeUnlessTheRunnerCampsOutsideTheMiddle) {
         std::map<GoddessAction, int> landings;
         constexpr int kLandings = 1000;
         for (int i = 0; i < kLandings; ++i) {
+            if (decoy_x) {
+                const Instance figure{.sprite = Sprite::skin_decoy, .at = {*decoy_x, run().runner.at.y}};
+                run().decoy = {figure, DecoyKind::Normal, Lifetime()};
+            }
             her().playertrapt = playertrapt;
             land_at(1800);
             frames();
             ++landings[her().eact];
         }
         const auto share = [&](GoddessAction action) { return 1.0 * landings[action] / kLandings; };
-        SCOPED_TRACE(testing::Message() << playertrapt << " at " << runner_x);
+        SCOPED_TRACE(testing::Message()
+                     << playertrapt << " at " << runner_x << ", decoy " << decoy_x.value_or(0));
         EXPECT_NEAR(share(SlideLeft), slide_left, 0.05);
         EXPECT_NEAR(share(Rest), rest, 0.05);
         EXPECT_NEAR(share(SlideRight), slide_right, 0.05);
