@@ -217,6 +217,37 @@ TEST_F(Machine, OverItsTargetThePursuitRaisesHalfTheTimeEachFrameAndTheFootFalls
     }
 }
 
+TEST_F(Machine, AShieldUnderHerSoleBouncesHerCrushingNothingAndTheBounceEndsInAGrowthCheck) {
+    for (const bool shield_power : {true, false}) {
+        start();
+        SCOPED_TRACE(shield_power ? "the shield power" : "an invulnerable decoy");
+        constexpr double kLanding = 1800;
+        if (shield_power) {
+            run().runner.at.x = kLanding;
+            run().powers.powershield.start();
+        } else {
+            run().runner.at.x = 1400;
+            const Instance figure{.sprite = Sprite::skin_shield_decoy, .at = {kLanding, run().runner.at.y}};
+            run().decoy = {figure, DecoyKind::Invulnerable, Lifetime()};
+        }
+        run().chests.emplace_back(chest_kinds()[0], Vec2{kLanding, kStandingY});
+        run().score.pointchest = 30;  // enough for her first tier
+        land_at(kLanding);
+        frames();
+        EXPECT_EQ(her().eact, BounceRise);
+        EXPECT_TRUE(run().alive());
+        EXPECT_NE(run().chests[0].state(), ChestState::Crushed);
+        EXPECT_TRUE(run().pickups.empty());
+        EXPECT_TRUE(run().shake.running());
+        EXPECT_EQ(heard(Sound::Atomic), 1);
+        EXPECT_EQ(heard(Sound::Stomp), 0);
+        // Up 50 a frame to 932 at once, with no wait for the shake, then down 10 a frame to 1131.
+        EXPECT_EQ(frames_until(BounceFall), 12);
+        EXPECT_EQ(frames_until(GrowthFlashRise), 22);
+        EXPECT_EQ(her().enemy_bt, 1);
+    }
+}
+
 /// What a goddess says, one call at a time: the sound, or nothing for a silence.
 class Voice : public Machine {
 protected:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/collision.hpp"
 #include "harness/run_script.hpp"
 #include "run/drops.hpp"
 #include "run/growth.hpp"
@@ -258,6 +259,33 @@ TEST_F(Loot, ACarriageDropsOnlyBetweenItsLimitsAtItsLevelsPaceAndTheNextFollowsA
         EXPECT_EQ(crossings, 12);
         EXPECT_NEAR(1.0 * gaps / drops_after_first, mean_gap, 3);
     }
+}
+
+TEST_F(Loot, AChestThatWouldFallOnHerFootWaitsUntilTheCarriageIsClearOfIt) {
+    start();
+    her().eact = GoddessAction::Offer;
+    her().foot.at = {800, kFloorY};
+    while (!run().supplier.carriage) step_play(run(), context(), {});
+    Carriage& carriage = *run().supplier.carriage;
+    carriage.at.x = 450;
+    carriage.scale.x = std::abs(carriage.scale.x);
+    carriage.chestdrop = 0;
+    std::optional<int> postponed;  // the last frame in which its chest was due over her foot
+    for (int frame = 1; frame < 200; ++frame) {
+        const Carriage before = *run().supplier.carriage;
+        const bool over = overlaps(her().foot, before.box().moved({0, run().runner.at.y - before.at.y})) &&
+                          before.at.x > 560;
+        audio.played.clear();
+        step_play(run(), context(), {});
+        if (over && before.chestdrop <= 0) postponed = frame;
+        if (heard(Sound::Drop) == 0) continue;
+        EXPECT_FALSE(over);
+        ASSERT_TRUE(postponed);
+        EXPECT_GE(frame - *postponed, 5);  // a countdown of 1 by 0.1 to 0.3, then the drop
+        EXPECT_LE(frame - *postponed, 11);
+        return;
+    }
+    ADD_FAILURE() << "no chest";
 }
 
 TEST_F(Loot, AChestIsWorthWhatHerSizeAtTheDropSays) {
