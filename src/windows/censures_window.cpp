@@ -42,13 +42,16 @@ void draw_check_box(Canvas& canvas, const Box& box, bool marked, const PressRele
 
 bool step_censures_window(Context& context, PressReleaseInput& input) {
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        for (const Filter& filter : kFilters) {
-            bool& censored = context.global.settings.*filter.censored;
-            if (pointer.released(filter.box())) censored = !censored;
-        }
-        accepted = pointer.released(kAcceptButton.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            for (const Filter& filter : kFilters) {
+                bool& censored = context.global.settings.*filter.censored;
+                if (pointer.released(filter.box())) censored = !censored;
+            }
+            accepted = pointer.released(kAcceptButton.box);
+        },
+        SelectSound::Always);
     if (accepted) {
         context.save_settings({&Settings::gorecensu, &Settings::vorecensu, &Settings::underwearcensu,
                                &Settings::nudecensu, &Settings::dirtycensu});
