@@ -100,7 +100,7 @@ PlaySetup::Wish PlaySetup::step_buttons(Context& context, PointerPass& pointer) 
 
 void PlaySetup::step_covered(Context& context) {
     glow_.step(context.random);
-    input_ = {};
+    input_.cover(context);
 }
 
 void PlaySetup::on_text_reply(Context& context, const TextReply& reply) {
