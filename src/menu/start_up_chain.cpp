@@ -27,7 +27,12 @@ StartUpChain::StartUpChain(Context& context, const EventSwitches& events, MenuEn
     if (!holidaycheck) end_waiting(context, events.holidayevent);
 }
 
-void StartUpChain::check_updates() {
+void StartUpChain::check_updates(Context& context) {
+    open_update_window();
+    leaving_ = step_window(context);
+}
+
+void StartUpChain::open_update_window() {
     update_window_ = {};
     stage_ = Stage::Update;
 }
@@ -97,7 +102,7 @@ void StartUpChain::ask_next_question(const Settings& settings) {
     } else if (load_data_error) {
         open_data_window(DataMatter::Corrupted);
     } else if (settings.checkupdate) {
-        check_updates();
+        open_update_window();
     } else {
         stage_ = Stage::Finished;
     }
