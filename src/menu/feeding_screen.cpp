@@ -66,7 +66,7 @@ FeedingScreen::Wishes FeedingScreen::step(Context& context, Holiday holiday) {
 void FeedingScreen::step_covered(const Context& context) {
     plus_texts_.step();
     breath_.step(context, meal_.mouth_open());
-    input_ = {};
+    input_.cover(context);
 }
 
 void FeedingScreen::score(Context& context, int worth) {

@@ -49,11 +49,20 @@ void Menu::step_screen() {
     }
 }
 
+// Every screen is named, so that none can forget that a press held under the window is not its own.
 void Menu::step_covered_screen() {
-    input_ = {};
-    if (menu == Screen::PlaySetup) setup_.step_covered();
-    if (menu == Screen::Store) store_.step_covered(context_);
-    if (menu == Screen::Feeding) feeding_.step_covered(context_);
+    switch (menu) {
+        case Screen::StartUp:
+        case Screen::Credits:
+        case Screen::Settings: break;  // never under a window
+        case Screen::Main:
+        case Screen::Information:
+        case Screen::Close: input_.cover(context_); break;
+        case Screen::PlaySetup: setup_.step_covered(context_); break;
+        case Screen::Store: store_.step_covered(context_); break;
+        case Screen::Vote: vote_.step_covered(context_); break;
+        case Screen::Feeding: feeding_.step_covered(context_); break;
+    }
 }
 
 void Menu::step_play_setup() {

@@ -97,6 +97,10 @@ PlaySetup::Wish PlaySetup::step_buttons(Context& context, PointerPass& pointer) 
     return pointer.released(kSetupLeaderboard.box) ? Wish::Leaderboard : Wish::None;
 }
 
+void PlaySetup::step_covered(Context& context) {
+    input_.cover(context);
+}
+
 void PlaySetup::on_text_reply(Context& context, const TextReply& reply) {
     if (name_dialog_.on_text_reply(context, reply)) context.save_settings({&Settings::username});
 }

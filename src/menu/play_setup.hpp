@@ -22,7 +22,7 @@ public:
 
     Wish step(Context& context);
     /// One frame under a window.
-    void step_covered() { input_ = {}; }
+    void step_covered(Context& context);
     void on_text_reply(Context& context, const TextReply& reply);
     /// `aura` is the menu's glow of the invulnerable decoy.
     void draw(const Painter& painter, const GlobalState& global, Cover cover, const Glow& aura) const;

@@ -28,7 +28,12 @@ StartUpChain::StartUpChain(Context& context, MenuEntry entry, bool damaged)
     if (!holidaycheck) end_waiting();
 }
 
-void StartUpChain::check_updates() {
+void StartUpChain::check_updates(Context& context) {
+    open_update_window();
+    leaving_ = step_window(context);
+}
+
+void StartUpChain::open_update_window() {
     update_window_ = {};
     stage_ = Stage::Update;
 }
@@ -98,7 +103,7 @@ void StartUpChain::ask_next_question(const Settings& settings) {
     } else if (load_data_error) {
         open_data_window(DataMatter::Corrupted);
     } else if (settings.checkupdate) {
-        check_updates();
+        open_update_window();
     } else {
         stage_ = Stage::Finished;
     }

@@ -17,8 +17,9 @@ public:
     /// the save file found.
     StartUpChain(Context& context, MenuEntry entry, bool damaged);
 
-    /// Runs the end of the chain again, from the update window on.
-    void check_updates();
+    /// Runs the end of the chain again, from the update window on, which takes its first pass at once:
+    /// the fade to black that led here has just ended.
+    void check_updates(Context& context);
 
     /// True when the last question is answered.
     bool step(Context& context, Fade& fade);
@@ -40,6 +41,7 @@ private:
     void decide(Context& context);
     void ask_next_question(const Settings& settings);
     void open_data_window(DataMatter matter);
+    void open_update_window();
     void leave_window(const Context& context);
     bool step_window(Context& context);
 

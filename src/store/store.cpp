@@ -50,8 +50,9 @@ StoreWishes Store::step(Context& context, Holiday holiday) {
 }
 
 void Store::step_covered(Context& context) {
-    frame_input_ = list_input_ = {};
-    scroll_.step_covered(context.platform.input);
+    frame_input_.cover(context);
+    list_input_.cover(context);
+    scroll_.step_covered(context);
 }
 
 void Store::deliver(Amount quantity, Progress& progress) {

@@ -41,12 +41,15 @@ void draw_check_box(Canvas& canvas, const Box& box, bool marked, const PressRele
 
 bool step_censures_window(Context& context, PressReleaseInput& input) {
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        for (const FilterBox& filter : kFilters) {
-            if (pointer.released(filter.box())) (context.global.settings.*filter.censored).toggle();
-        }
-        accepted = pointer.released(kAcceptButton.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            for (const FilterBox& filter : kFilters) {
+                if (pointer.released(filter.box())) (context.global.settings.*filter.censored).toggle();
+            }
+            accepted = pointer.released(kAcceptButton.box);
+        },
+        SelectSound::Always);
     if (accepted) {
         context.save_settings({&Settings::gorecensu, &Settings::vorecensu, &Settings::underwearcensu,
                                &Settings::nudecensu, &Settings::dirtycensu});

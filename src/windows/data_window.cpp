@@ -93,8 +93,13 @@ void DataWindow::work(Context& context) {
 }
 
 bool DataWindow::step(Context& context) {
-    if (datastep == Phase::Working) work(context);
-    const Answer answer = ask(context, input_, kStandardDialog, choices());
+    if (datastep == Phase::Working) {
+        work(context);
+        // The data check leaves the pointer alone while it works, so a press held meanwhile is still free
+        // to take the Accept that follows.
+        if (matter_ == DataMatter::OlderVersion || matter_ == DataMatter::NewerVersion) return false;
+    }
+    const Answer answer = ask(context, input_, kStandardDialog, choices(), SelectSound::Always);
     if (answer == Answer::None) return false;
     if (datastep == Phase::Done) {
         context.room_change = RoomChange::Restart;

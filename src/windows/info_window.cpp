@@ -112,7 +112,9 @@ void draw_chest_values(Canvas& canvas) {
 
 bool step_info_window(const Context& context, PressReleaseInput& input) {
     bool closed = false;
-    input.poll(context, [&](PointerPass& pointer) { closed = went_back(context, pointer); });
+    input.poll(
+        context, [&](PointerPass& pointer) { closed = went_back(context, pointer); },
+        SelectSound::UnlessBack);
     return closed;
 }
 

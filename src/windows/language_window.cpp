@@ -50,13 +50,16 @@ bool step_language_window(Context& context, PressReleaseInput& input) {
     const Layout& layout = context.global.mobile() ? kMobile : kDesktop;
     Lang& lang = context.global.settings.lang;
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        for (const Choice& choice : layout.choices) {
-            if (pointer.released(HitArea{.box = choice.area, .hovers = choice.lang != lang}))
-                lang = choice.lang;
-        }
-        accepted = pointer.released(layout.accept.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            for (const Choice& choice : layout.choices) {
+                if (pointer.released(HitArea{.box = choice.area, .hovers = choice.lang != lang}))
+                    lang = choice.lang;
+            }
+            accepted = pointer.released(layout.accept.box);
+        },
+        SelectSound::Always);
     if (accepted) context.save_settings({&Settings::lang});
     return accepted;
 }

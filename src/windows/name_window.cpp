@@ -35,10 +35,13 @@ bool NameDialog::on_text_reply(Context& context, const TextReply& reply) {
 bool step_name_window(Context& context, PressReleaseInput& input, NameDialog& dialog) {
     if (context.text_request) return false;
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        if (pointer.released(kField)) dialog.open(context);
-        accepted = !context.global.settings.username.empty() && pointer.released(kAcceptButton.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            if (pointer.released(kField)) dialog.open(context);
+            accepted = !context.global.settings.username.empty() && pointer.released(kAcceptButton.box);
+        },
+        SelectSound::Always);
     if (accepted) context.save_settings({&Settings::username});
     return accepted;
 }

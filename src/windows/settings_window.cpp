@@ -115,22 +115,26 @@ bool SettingsWindow::step_sub_window(Context& context) {
 }
 
 bool SettingsWindow::step(Context& context, double sound_divider) {
-    if (sub_window_) {
-        if (step_sub_window(context)) sub_window_.reset();
-        return false;
+    if (!sub_window_) {
+        bool closed = false;
+        input_.poll(
+            context,
+            [&](PointerPass& pointer) {
+                closed = went_back(context, pointer);
+                for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
+                    if (tab != index_of(settingstap) && pointer.released(kTabs[tab].box))
+                        settingstap = static_cast<SettingsTab>(tab);
+                }
+                const auto rows = setting_rows(settingstap, context.global);
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    step_row(context, pointer, rows[i], control_box(rows[i], i), sound_divider);
+            },
+            SelectSound::UnlessBack);
+        // A sub-window that this release opened already takes its first pass in this frame.
+        if (!sub_window_) return closed;
     }
-    bool closed = false;
-    input_.poll(context, [&](PointerPass& pointer) {
-        closed = went_back(context, pointer);
-        for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
-            if (tab != index_of(settingstap) && pointer.released(kTabs[tab].box))
-                settingstap = static_cast<SettingsTab>(tab);
-        }
-        const auto rows = setting_rows(settingstap, context.global);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            step_row(context, pointer, rows[i], control_box(rows[i], i), sound_divider);
-    });
-    return closed;
+    if (step_sub_window(context)) sub_window_.reset();
+    return false;
 }
 
 void SettingsWindow::draw_sub_window(const Painter& painter, const GlobalState& global) const {

@@ -174,12 +174,29 @@ TEST_F(StartUpChainTest, CheckUpdatesFadesToTheUpdateWindowAndBringsItsNewsBack)
     EXPECT_FALSE(sees("Checking for Update"));
     frames();
     EXPECT_TRUE(sees("Checking for Update"));
+    EXPECT_THAT(look().ring_degrees, testing::ElementsAre(360, 18)) << "its first pass is in this frame";
+    frames(15);
+    EXPECT_THAT(look().ring_degrees, testing::ElementsAre(360, 18)) << "and the next once it has cleared";
     ASSERT_TRUE(until_seen("You have the latest update."));
     click("Accept");
     ASSERT_TRUE(reaches("We are hosting a new event"));
     click("Accept");
     click("Website");
     EXPECT_THAT(system.links, testing::ElementsAre("https://news.example"));
+}
+
+TEST_F(StartUpChainTest, AFadeToTheMenuEndsInAFrameOfTheMenu) {
+    open_menu();
+    click("Check Updates");
+    ASSERT_TRUE(until_seen("Could not connect"));
+    click("Skip");
+    point(kMainPlay.box.centre());
+    audio.played.clear();
+    frames(14);
+    EXPECT_EQ(heard(Sound::menu_cansel), 0);
+    frames();
+    EXPECT_TRUE(black());
+    EXPECT_EQ(heard(Sound::menu_cansel), 1);
 }
 
 }  // namespace

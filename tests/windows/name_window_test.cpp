@@ -56,6 +56,15 @@ TEST_F(NameWindow, AcceptIsFaintInItsBoxEdgeAndWordAlikeUntilThereIsAName) {
     EXPECT_EQ(alphas(), std::vector({0.6, 0.8, 0.8}));
 }
 
+TEST_F(NameWindow, ItsButtonsSoundAlsoWhileTheBackSoundPlays) {
+    driver.click(kField);
+    driver.tap(Key::Escape);
+    ASSERT_TRUE(driver.audio.is_playing(Sound::menu_back));
+    driver.audio.played.clear();
+    driver.click(kField);
+    EXPECT_EQ(driver.heard(Sound::menu_sel), 1);
+}
+
 TEST_F(NameWindow, OnlyAcceptSavesTheName) {
     for (const bool accepted : {false, true}) {
         driver.click(kField);

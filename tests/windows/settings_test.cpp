@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/window_host.hpp"
+#include "ui/dialog.hpp"
 
 namespace pockmire {
 namespace {
@@ -220,6 +221,16 @@ TEST_P(SettingsIn, ASubWindowKeepsThePointerFromTheSettingsUnderIt) {
     EXPECT_FALSE(driver.sees("delete all game data"));
     EXPECT_EQ(word(1), "Off");
     EXPECT_TRUE(driver.files.exists(kSaveFile));
+}
+
+TEST_P(SettingsIn, ASubWindowTakesThePointerInTheFrameThatOpensIt) {
+    open(kGeneral);
+    driver.press(settings_row(3));  // "Delete"
+    driver.audio.played.clear();
+    driver.input.touches[0].at = kStandardDialog.first.centre();  // the finger leaves on "Yes"
+    driver.release();
+    EXPECT_TRUE(driver.sees("delete all game data"));
+    EXPECT_EQ(driver.heard(Sound::menu_cansel), 1);
 }
 
 TEST_P(SettingsIn, OnlyAPauseRemembersTheTab) {
