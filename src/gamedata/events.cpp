@@ -22,6 +22,11 @@ bool runs(EventNews news, DateWindow window, const LocalTime& today) {
     return news == EventNews::On || (news == EventNews::Unset && window.holds(today));
 }
 
+/// The calendar opens the feeding unless the server switched it off; the server's own 1 opens it any day.
+bool feeding_opens(int news, const LocalTime& today) {
+    return news == 1 || (news > -1 && kTrickOrTreat.holds(today));
+}
+
 Holiday holiday(HolidayNews news, const LocalTime& today) {
     if (news == HolidayNews::Summer) return Holiday::Summer;
     const bool by_date = news == HolidayNews::Unset && kHalloween.holds(today);
@@ -32,7 +37,7 @@ Holiday holiday(HolidayNews news, const LocalTime& today) {
 
 EventSwitches event_switches(const GlobalState& global, const LocalTime& today) {
     return {holiday(global.eholiday, today), runs(global.ewhosnext, kVote, today),
-            runs(global.voreevent, kTrickOrTreat, today) ? FeedingEvent::Open : FeedingEvent::ComingSoon};
+            feeding_opens(global.voreevent, today) ? FeedingEvent::Open : FeedingEvent::ComingSoon};
 }
 
 }  // namespace pockmire

@@ -4,8 +4,9 @@
 
 namespace pockmire {
 
-/// The main menu's trick-or-treat panel.
-enum class FeedingEvent { Hidden = -1, ComingSoon, Open };
+/// The main menu's trick-or-treat panel. A state above Open that the server names is kept as it came: the
+/// panel looks open but takes no press.
+enum class FeedingEvent : int { Hidden = -1, ComingSoon, Open };
 
 /// The limited-time events as the menu shows them.
 struct EventSwitches {

@@ -33,7 +33,9 @@ struct GlobalState {
 
     HolidayNews eholiday = HolidayNews::Unset;
     EventNews ewhosnext = EventNews::Unset;  // the vote
-    EventNews voreevent = EventNews::Unset;  // trick or treat
+    /// Trick or treat: the state that the server last named (0 or more), -1 when it switched the event off,
+    /// 0 until it says.
+    int voreevent = 0;
 
     [[nodiscard]] bool mobile() const {
         return mobilever == PlatformCode::Android || mobilever == PlatformCode::IOS;

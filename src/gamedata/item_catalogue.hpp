@@ -24,6 +24,7 @@ struct Item {
     int frame = 0;
     Sprite running = sprite;              // of a skin
     GoddessLine line = GoddessLine::Elf;  // of a goddess, whose footwear is frame `index` of `boot`
+    Sprite crushed = sprite;              // of a skin, what a boot leaves of it
 
     [[nodiscard]] constexpr bool free() const { return key.empty(); }
     [[nodiscard]] constexpr CurrencyKind currency() const { return currency_of(edition); }

@@ -18,8 +18,9 @@ void save_gamedata(Files& files, const GlobalState& global);
 /// Takes every value that passes its tests. False when any fails: the file is damaged.
 [[nodiscard]] bool load_gamedata(const Files& files, Progress& progress);
 
-using SettingField = std::variant<bool Settings::*, double Settings::*, std::string Settings::*,
-                                  Lang Settings::*, Tutorial Settings::*, MobileMovement Settings::*>;
+using SettingField =
+    std::variant<bool Settings::*, OnOff Settings::*, Filter Settings::*, double Settings::*,
+                 std::string Settings::*, Lang Settings::*, Tutorial Settings::*, MobileMovement Settings::*>;
 
 /// Writes the given settings, as in save_settings(files, settings, {&Settings::mvol}).
 /// A missing file stays missing: one with settings alone would count as damaged.

@@ -39,6 +39,11 @@ bool is(double stored, int code) {
 void take(double stored, bool& value) {
     value = stored > 0.5;
 }
+/// An odd number is kept; one that went through text a little off 0 or 1 is taken as that.
+template <bool kOnlyOneIsOn>
+void take(double stored, StoredFlag<kOnlyOneIsOn>& value) {
+    value = StoredFlag<kOnlyOneIsOn>::stored(is(stored, 0) || is(stored, 1) ? std::round(stored) : stored);
+}
 void take(double stored, double& value) {
     value = stored;
 }
@@ -69,6 +74,10 @@ bool read(const Ini& ini, std::string_view key, Value& value) {
 void write(Ini& ini, std::string_view key, const std::string& value) {
     ini.set(kSettingsSection, key, value);
 }
+template <bool kOnlyOneIsOn>
+void write(Ini& ini, std::string_view key, StoredFlag<kOnlyOneIsOn> value) {
+    ini.set(kSettingsSection, key, value.number());
+}
 template <typename Value>
 void write(Ini& ini, std::string_view key, Value value) {
     ini.set(kSettingsSection, key, static_cast<double>(value));
@@ -94,6 +103,7 @@ void reconcile_settings(Ini& ini, Settings& settings) {
     for (const SettingKey& row : kKeys) reconcile_setting(ini, settings, row.field);
     for (double* volume : {&settings.mvol, &settings.svol, &settings.vvol})
         *volume = std::clamp(*volume, 0.0, 1.0);
+    settings.sfullscreen = static_cast<bool>(settings.sfullscreen);  // a screen mode is on or off
 }
 
 }  // namespace pockmire

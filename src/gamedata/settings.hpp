@@ -28,6 +28,34 @@ enum class Tutorial {
     Offer = 15,
 };
 
+/// A yes-or-no setting. The game writes only 0 and 1, but a number that an edited save file holds is
+/// kept as it is until the player changes the setting. Either way, changing it makes 1 of anything
+/// but 1, and 0 of 1.
+template <bool kOnlyOneIsOn>
+class StoredFlag {
+public:
+    constexpr StoredFlag(bool on = false) : number_(on ? 1 : 0) {}
+
+    static constexpr StoredFlag stored(double number) {
+        StoredFlag flag;
+        flag.number_ = number;
+        return flag;
+    }
+
+    constexpr operator bool() const { return kOnlyOneIsOn ? number_ == 1 : number_ > 0.5; }
+    [[nodiscard]] constexpr double number() const { return number_; }
+
+    constexpr void toggle() { number_ = number_ == 1 ? 0 : 1; }
+
+private:
+    double number_;
+};
+
+/// A switch of the settings window: any number above a half counts as on.
+using OnOff = StoredFlag<false>;
+/// A content filter: it censors at 1 and at nothing else.
+using Filter = StoredFlag<true>;
+
 /// The plain part of the save file. The defaults are a desktop's.
 struct Settings {
     std::string website{kWebsite};  // what the Website button opens
@@ -36,30 +64,30 @@ struct Settings {
     Tutorial tutorial = Tutorial::Offer;
     double over = ver;  // the data version found in the save file
 
-    bool checkupdate = true;  // look for updates at start-up
-    bool autoshare = false;   // upload a new best run without asking
+    OnOff checkupdate = true;  // look for updates at start-up
+    OnOff autoshare = false;   // upload a new best run without asking
 
     // Volumes, 0 to 1.
     double mvol = 1;  // music
     double svol = 1;  // sounds
     double vvol = 1;  // voices
 
-    bool sfullscreen = true;  // full screen on a desktop; on a mobile device, a stretched screen
-    bool screenshake = true;
-    bool transp_wins = true;  // the store is see-through
+    OnOff sfullscreen = true;  // full screen on a desktop; on a mobile device, a stretched screen
+    OnOff screenshake = true;
+    OnOff transp_wins = true;  // the store is see-through
 
     bool vibration = false;  // of the device; each run derives it from gp_vib
-    bool gp_on = true;       // gamepads are read
-    bool gp_vib = true;      // pad rumble; on a mobile device, the wish for vibration
-    bool tb_on = false;      // touch buttons
+    OnOff gp_on = true;      // gamepads are read
+    OnOff gp_vib = true;     // pad rumble; on a mobile device, the wish for vibration
+    OnOff tb_on = false;     // touch buttons
     MobileMovement mobile_movement = MobileMovement::DPad;
 
     // Content filters.
-    bool gorecensu = false;
-    bool vorecensu = false;
-    bool underwearcensu = false;
-    bool nudecensu = false;
-    bool dirtycensu = false;
+    Filter gorecensu = false;
+    Filter vorecensu = false;
+    Filter underwearcensu = false;
+    Filter nudecensu = false;
+    Filter dirtycensu = false;
 };
 
 }  // namespace pockmire

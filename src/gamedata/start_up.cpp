@@ -15,7 +15,8 @@ GlobalState defaults_for(PlatformCode code) {
     global.mobilever = code;
     Settings& settings = global.settings;
     settings.sfullscreen = settings.gp_vib = !global.mobile();
-    settings.vibration = settings.tb_on = global.mobile();
+    settings.vibration = global.mobile();
+    settings.tb_on = global.mobile();
     return global;
 }
 

@@ -61,10 +61,10 @@ constexpr Line kLines[] = {
     {kRole, {"Picture Rendering", "Renderizado de Imágenes", "画像のレンダリング"}},
     {kName, {"libcurl"}},
     {kRole, {"Online Services", "Servicios en Línea", "オンライン通信"}},
-    {kName, {"inih"}},
-    {kRole, {"Save File Reading", "Lectura de Datos Guardados", "セーブデータの読み込み"}},
     {kName, {"fmt"}},
     {kRole, {"Text Formatting", "Formato de Textos", "テキストの整形"}},
+    {kName, {"MinGW-w64, Wine"}},
+    {kRole, {"Windows Build", "Versión para Windows", "Windows版のビルド"}},
     {kName, {"CMake, Ninja, GoogleTest"}},
     {kRole, {"Building and Testing", "Compilación y Pruebas", "ビルドとテスト"}},
 

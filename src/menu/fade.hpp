@@ -26,6 +26,9 @@ public:
         return false;
     }
 
+    /// At the end of a fade to black between two screens.
+    [[nodiscard]] bool deep() const { return alp >= kDeep; }
+
     void draw(Canvas& canvas) const { canvas.cover(kBlack, static_cast<double>(alp) / kOpaque); }
 
 private:

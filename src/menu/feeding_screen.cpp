@@ -27,18 +27,12 @@ constexpr DishButton kDishes[] = {
     {Dish::Trick, {1180, 895, 1580, 1035}, {"Trick", "Truco", "トリック"}, 100},
 };
 
-/// A button is see-through, and its white label would be lost on her pale skin or collar.
-void draw_shade(Canvas& canvas, const Box& button) {
-    canvas.fill_box(button, kCornerRadius, {kBlack, 0.75});
-}
-
 /// Without a price, it is free.
 void draw_dish(const Painter& painter, const DishButton& button, std::optional<Price> price,
                const PressReleaseInput& input) {
     Canvas& canvas = painter.canvas;
     const TextStyle style{.scale = 0.6, .max_width = button.box.width() - 24};
     const Vec2 lower = button.box.centre() + Vec2{0, 32};
-    draw_shade(canvas, button.box);
     draw_button_box(canvas, button.box);
     painter.text(button.label, button.box.centre() - Vec2{0, 32}, style);
     if (price) {
@@ -72,7 +66,7 @@ FeedingScreen::Wishes FeedingScreen::step(Context& context, Holiday holiday) {
 void FeedingScreen::step_covered(const Context& context) {
     plus_texts_.step();
     breath_.step(context, meal_.mouth_open());
-    input_ = {};
+    input_.cover(context);
 }
 
 void FeedingScreen::score(Context& context, int worth) {
@@ -135,9 +129,7 @@ void FeedingScreen::draw_picture(const Painter& painter, const GlobalState& glob
 }
 
 void FeedingScreen::draw_controls(const Painter& painter, const Progress& progress, Holiday holiday) const {
-    draw_text_outline(painter.canvas, kTitle.in(painter.lang), {960, 95}, {.scale = 1.05, .max_width = 960},
-                      kBlack, 2);
-    draw_shade(painter.canvas, kCornerBack.box);
+    painter.text(kTitle, {960, 95}, {.scale = 1.05, .max_width = 960});
     draw_button(painter, kCornerBack, input_);
     draw_arrow(painter.canvas, kPrevious, input_);
     draw_arrow(painter.canvas, kNext, input_);

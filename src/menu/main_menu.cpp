@@ -76,7 +76,9 @@ void draw_vote_panel(const Painter& painter, const PressReleaseInput& input, boo
     if (!covered) panel.highlight(input);
 }
 
-void draw_feeding_panel(const Painter& painter, const PressReleaseInput& input, bool open, bool covered) {
+void draw_feeding_panel(const Painter& painter, const PressReleaseInput& input, FeedingEvent state,
+                        bool covered) {
+    const bool open = state != FeedingEvent::ComingSoon;
     const EventPanel panel{painter, Sprite::feeding_panel, kFeedingPanel};
     panel.ground();
     panel.line(kTrick, -75, 0.6);
@@ -87,7 +89,7 @@ void draw_feeding_panel(const Painter& painter, const PressReleaseInput& input, 
         painter.canvas.sprite(Sprite::lock, kFeedingPanel.centre() + Vec2{0, -15}, {.scale = 0.5});
     }
     panel.line(open ? kLimitedTime : kComingSoon, 118, 0.3, kYellow);
-    if (open && !covered) panel.highlight(input);
+    if (state == FeedingEvent::Open && !covered) panel.highlight(input);
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ void draw_main_menu(const Painter& painter, const PressReleaseInput& input, cons
 
     if (events.whosnextevent) draw_vote_panel(painter, input, covered);
     if (events.voreevent != FeedingEvent::Hidden)
-        draw_feeding_panel(painter, input, events.voreevent == FeedingEvent::Open, covered);
+        draw_feeding_panel(painter, input, events.voreevent, covered);
 }
 
 bool step_close_confirmation(Context& context, PressReleaseInput& input) {

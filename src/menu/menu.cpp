@@ -9,7 +9,7 @@ Menu::Menu(Context& context, MenuEntry entry)
     : context_(context),
       events_(event_switches(context.global, context.platform.system.now())),
       fade_(entry == MenuEntry::Launch ? Fade::kOpaque : Fade::kClear),
-      start_up_(context, events_, entry, !reload_gamedata(context.platform, context.global)),
+      start_up_(context, entry, !reload_gamedata(context.platform, context.global)),
       store_(events_.holidayevent) {
     if (entry == MenuEntry::FromRun) context.play(Sound::menu_sel);
 }
@@ -32,16 +32,19 @@ void Menu::on_text_reply(const TextReply& reply) {
     store_.on_text_reply(context_, reply);
 }
 
+// Whatever a stage of the frame leads to is already run by the stages after it, in the same frame.
 void Menu::step() {
     gamepad(context_, pad_);  // only to know the pad whose buttons the information window explains
-    if (departure_) {
-        step_departure(*departure_);
-    } else if (menu == Screen::StartUp) {
+    if (departure_ && !step_departure(*departure_)) return;
+    if (menu == Screen::StartUp) {
         step_start_up();
     } else if (menu == Screen::Credits) {
-        if (credits_.step(context_)) menu = Screen::Main;
-    } else if (fade_.clear() && !context_.text_request) {
-        step_resting();
+        if (credits_.step(context_)) {
+            menu = Screen::Main;
+            step_main_block();
+        }
+    } else if (fade_.clear()) {
+        step_main_block();
     }
 }
 
@@ -56,25 +59,34 @@ void Menu::step_start_up() {
             files.remove(kBackupFile);
         }
         menu = Screen::Main;
-        raise_forced_window();
+        // Reached at the end of a fade to black, the menu takes its first frame now. Reached straight from
+        // the start, it first clears from black, as every screen does.
+        if (fade_.deep()) step_main_block();
     }
 }
 
-void Menu::step_departure(Departure departure) {
-    if (!fade_.darken(departure == Departure::Run ? Fade::kOpaque : Fade::kDeep)) return;
+bool Menu::step_departure(Departure departure) {
+    if (!fade_.darken(departure == Departure::Run ? Fade::kOpaque : Fade::kDeep)) return false;
     departure_.reset();
     switch (departure) {
         case Departure::UpdateCheck:
-            start_up_.check_updates();
             menu = Screen::StartUp;
-            break;
-        case Departure::Credits: menu = Screen::Credits; break;
-        case Departure::Run: context_.room_change = RoomChange::Load; break;
+            start_up_.check_updates(context_);
+            return false;
+        case Departure::Credits: menu = Screen::Credits; return true;
+        case Departure::Run: context_.room_change = RoomChange::Load; return false;
     }
+    return false;
+}
+
+void Menu::step_main_block() {
+    if (!context_.text_request) step_resting();
 }
 
 void Menu::step_resting() {
     raise_forced_window();
+    if (menu == Screen::PlaySetup || (menu == Screen::Store && store_.tab() == StoreTab::Upgrades))
+        aura_.step(context_.random);
     if (win) {
         step_covered_screen();
         std::visit([this](auto& window) { step_window(window); }, *win);

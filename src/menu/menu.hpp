@@ -54,8 +54,11 @@ private:
         std::variant<Announcement, TutorialOffer, PurchaseWindow, Leaderboard, Redemption, VoteExchange>;
 
     void step_start_up();
-    void step_departure(Departure departure);
+    /// True when the fade has ended in a screen that takes its first frame now.
+    bool step_departure(Departure departure);
     void step_resting();
+    /// step_resting, unless a text dialog holds the screens still.
+    void step_main_block();
     [[nodiscard]] bool on_dark_screen() const;
 
     void open(MainItem item);
@@ -103,6 +106,7 @@ private:
     Credits credits_;
     SettingsWindow settings_;
     Store store_;
+    Glow aura_;  // of the invulnerable decoy, on the play set-up and in the store's upgrades alike
     VoteScreen vote_;
     FeedingScreen feeding_;
 };

@@ -49,11 +49,20 @@ void Menu::step_screen() {
     }
 }
 
+// Every screen is named, so that none can forget that a press held under the window is not its own.
 void Menu::step_covered_screen() {
-    input_ = {};
-    if (menu == Screen::PlaySetup) setup_.step_covered(context_);
-    if (menu == Screen::Store) store_.step_covered(context_);
-    if (menu == Screen::Feeding) feeding_.step_covered(context_);
+    switch (menu) {
+        case Screen::StartUp:
+        case Screen::Credits:
+        case Screen::Settings: break;  // never under a window
+        case Screen::Main:
+        case Screen::Information:
+        case Screen::Close: input_.cover(context_); break;
+        case Screen::PlaySetup: setup_.step_covered(context_); break;
+        case Screen::Store: store_.step_covered(context_); break;
+        case Screen::Vote: vote_.step_covered(context_); break;
+        case Screen::Feeding: feeding_.step_covered(context_); break;
+    }
 }
 
 void Menu::step_play_setup() {
@@ -105,9 +114,9 @@ void Menu::draw_screen(const Painter& painter) const {
         case Screen::StartUp: start_up_.draw(painter, global); break;
         case Screen::Credits:
         case Screen::Main: break;
-        case Screen::PlaySetup: setup_.draw(painter, global, setup_cover()); break;
+        case Screen::PlaySetup: setup_.draw(painter, global, setup_cover(), aura_); break;
         case Screen::Information: draw_info_window(painter, input_, global, pad_.gp_num); break;
-        case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value()); break;
+        case Screen::Store: store_.draw(painter, global, events_.holidayevent, win.has_value(), aura_); break;
         case Screen::Close: draw_close_confirmation(painter, input_); break;
         case Screen::Settings: settings_.draw_settings_window(painter, global); break;
         case Screen::Vote: vote_.draw(painter, global.progress, events_); break;

@@ -68,7 +68,6 @@ void prepare_tutorial_run(Context& context) {
 
 PlaySetup::Wish PlaySetup::step(Context& context) {
     if (context.text_request) return Wish::None;
-    glow_.step(context.random);
     Wish wish = Wish::None;
     input_.poll(context, [&](PointerPass& pointer) {
         if (context.global.settings.tutorial == Tutorial::Finished) {
@@ -99,19 +98,18 @@ PlaySetup::Wish PlaySetup::step_buttons(Context& context, PointerPass& pointer) 
 }
 
 void PlaySetup::step_covered(Context& context) {
-    glow_.step(context.random);
-    input_ = {};
+    input_.cover(context);
 }
 
 void PlaySetup::on_text_reply(Context& context, const TextReply& reply) {
     if (name_dialog_.on_text_reply(context, reply)) context.save_settings({&Settings::username});
 }
 
-void PlaySetup::draw(const Painter& painter, const GlobalState& global, Cover cover) const {
+void PlaySetup::draw(const Painter& painter, const GlobalState& global, Cover cover, const Glow& aura) const {
     draw_dimming(painter.canvas);
     draw_panel(painter.canvas, kOuterPanel, kBlack);
     painter.text(kTitle, {1182.5, 95}, {.scale = 1.05, .alpha = 0.8});
-    draw_setup_panels(painter, global.progress, glow_);
+    draw_setup_panels(painter, global.progress, aura);
     draw_arrows(painter.canvas, input_, cover == Cover::OnlineWindow);
     draw_buttons(painter, global, cover);
 }

@@ -21,17 +21,17 @@ public:
     };
 
     Wish step(Context& context);
-    /// One frame under a window: only the glow goes on.
+    /// One frame under a window.
     void step_covered(Context& context);
     void on_text_reply(Context& context, const TextReply& reply);
-    void draw(const Painter& painter, const GlobalState& global, Cover cover) const;
+    /// `aura` is the menu's glow of the invulnerable decoy.
+    void draw(const Painter& painter, const GlobalState& global, Cover cover, const Glow& aura) const;
 
 private:
     Wish step_buttons(Context& context, PointerPass& pointer);
     void draw_buttons(const Painter& painter, const GlobalState& global, Cover cover) const;
 
     NameDialog name_dialog_;
-    Glow glow_;
     PressReleaseInput input_;
 };
 

@@ -22,8 +22,8 @@ public:
 
     void draw(Canvas& canvas) const {
         for (const PlusText& text : texts_) {
-            draw_text_outline(canvas, text.plus, text.at,
-                              {.scale = 0.5, .alpha = static_cast<double>(text.frames_left) / kFrames});
+            canvas.text(text.plus, text.at,
+                        {.scale = 0.5, .alpha = static_cast<double>(text.frames_left) / kFrames});
         }
     }
 

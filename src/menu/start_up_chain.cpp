@@ -22,12 +22,18 @@ std::optional<DataMatter> version_matter(const Settings& settings) {
 
 }  // namespace
 
-StartUpChain::StartUpChain(Context& context, const EventSwitches& events, MenuEntry entry, bool damaged)
+StartUpChain::StartUpChain(Context& context, MenuEntry entry, bool damaged)
     : entry_(entry), load_data_error(damaged), holidaycheck(request_configuration(context.platform.web)) {
-    if (!holidaycheck) end_waiting(context, events.holidayevent);
+    // Without a configuration the menu stays silent: its music starts only with the reply.
+    if (!holidaycheck) end_waiting();
 }
 
-void StartUpChain::check_updates() {
+void StartUpChain::check_updates(Context& context) {
+    open_update_window();
+    leaving_ = step_window(context);
+}
+
+void StartUpChain::open_update_window() {
     update_window_ = {};
     stage_ = Stage::Update;
 }
@@ -39,7 +45,8 @@ std::optional<int> StartUpChain::on_web_reply(Context& context, const WebReply& 
     holidaycheck.reset();
     const bool at_launch = entry_ == MenuEntry::Launch;
     const int eventmessage = reply.ok ? take_configuration(context, reply.body, events, at_launch) : 0;
-    end_waiting(context, events.holidayevent);
+    end_waiting();
+    play_music(context, menu_track(events.holidayevent));
     return eventmessage;
 }
 
@@ -47,8 +54,7 @@ void StartUpChain::on_text_reply(Context& context, const TextReply& reply) {
     name_dialog_.on_text_reply(context, reply);
 }
 
-void StartUpChain::end_waiting(const Context& context, Holiday holiday) {
-    play_music(context, menu_track(holiday));
+void StartUpChain::end_waiting() {
     if (entry_ == MenuEntry::Launch) {
         stage_ = Stage::Ramp;
     } else if (load_data_error) {
@@ -97,7 +103,7 @@ void StartUpChain::ask_next_question(const Settings& settings) {
     } else if (load_data_error) {
         open_data_window(DataMatter::Corrupted);
     } else if (settings.checkupdate) {
-        check_updates();
+        open_update_window();
     } else {
         stage_ = Stage::Finished;
     }

@@ -13,11 +13,13 @@ enum class MenuEntry { Launch, FromRun };
 /// each question that is still open.
 class StartUpChain {
 public:
-    /// Asks the server for its configuration. `damaged` is what loading the save file found.
-    StartUpChain(Context& context, const EventSwitches& events, MenuEntry entry, bool damaged);
+    /// Asks the server for its configuration, whose reply starts the menu's music. `damaged` is what loading
+    /// the save file found.
+    StartUpChain(Context& context, MenuEntry entry, bool damaged);
 
-    /// Runs the end of the chain again, from the update window on.
-    void check_updates();
+    /// Runs the end of the chain again, from the update window on, which takes its first pass at once:
+    /// the fade to black that led here has just ended.
+    void check_updates(Context& context);
 
     /// True when the last question is answered.
     bool step(Context& context, Fade& fade);
@@ -35,10 +37,11 @@ public:
 private:
     enum class Stage { Waiting, Ramp, Clearing, Data, Language, Name, Update, Returned, Finished };
 
-    void end_waiting(const Context& context, Holiday holiday);
+    void end_waiting();
     void decide(Context& context);
     void ask_next_question(const Settings& settings);
     void open_data_window(DataMatter matter);
+    void open_update_window();
     void leave_window(const Context& context);
     bool step_window(Context& context);
 

@@ -20,6 +20,8 @@ public:
     VoteCounts whoisnextgirl{};  // as the server last reported them
 
     Wishes step(const Context& context, const EventSwitches& events);
+    /// A frame under a window.
+    void step_covered(const Context& context) { input_.cover(context); }
     void draw(const Painter& painter, const Progress& progress, const EventSwitches& events) const;
 
 private:

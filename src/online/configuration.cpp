@@ -34,9 +34,9 @@ void take_events(Context& context, const VersionFile& file, EventSwitches& event
         global.ewhosnext = events.whosnextevent ? EventNews::On : EventNews::Off;
     }
     if (file.svoreevent && file.tvoreevent) {
-        const int state = file.svoreevent == 1 ? std::clamp(*file.tvoreevent, -1, 1) : -1;
+        const int state = file.svoreevent == 1 && *file.tvoreevent > -1 ? *file.tvoreevent : -1;
         events.voreevent = static_cast<FeedingEvent>(state);
-        global.voreevent = static_cast<EventNews>(state);
+        global.voreevent = state;
     }
 }
 

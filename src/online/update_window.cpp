@@ -41,7 +41,7 @@ void UpdateWindow::check(Web& web) {
 
 bool UpdateWindow::step(Context& context) {
     if (updatestep == State::Checking) check(context.platform.web);
-    const Answer answer = ask(context, input_, kStandardDialog, choices());
+    const Answer answer = ask(context, input_, kStandardDialog, choices(), SelectSound::Always);
     if (answer != Answer::First) return answer == Answer::Second;
     if (updatestep == State::UpToDate) return true;
     if (updatestep == State::UpdateAvailable) {

@@ -130,9 +130,10 @@ void add_settings(UsageReport& report, const Settings& settings) {
     report.percent("mvol", settings.mvol);
     report.percent("svol", settings.svol);
     report.percent("vvol", settings.vvol);
-    report.toggle("checkupdate", settings.checkupdate);
-    report.toggle("autoshare", settings.autoshare);
-    report.toggle("shake", settings.screenshake);
+    // A number that an edited save file left between 0 and 1 is reported as off.
+    report.toggle("checkupdate", settings.checkupdate.number() >= 1);
+    report.toggle("autoshare", settings.autoshare.number() >= 1);
+    report.toggle("shake", settings.screenshake.number() >= 1);
     report.text("lang", kLanguage.in(settings.lang));
     report.text("screen", settings.sfullscreen ? "Full" : "Small");
 }

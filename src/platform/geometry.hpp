@@ -22,6 +22,8 @@ struct Box {
     double right = 0;
     double bottom = 0;
 
+    bool operator==(const Box&) const = default;
+
     static constexpr Box around(Vec2 centre, double half_width, double half_height) {
         return {centre.x - half_width, centre.y - half_height, centre.x + half_width, centre.y + half_height};
     }

@@ -1,7 +1,6 @@
 #include "platform/ini.hpp"
 
 #include <fmt/format.h>
-#include <ini.h>
 
 #include <charconv>
 #include <cmath>
@@ -9,21 +8,20 @@
 namespace pockmire {
 namespace {
 
-constexpr int kLongestLine = 8192;
+// What the writer keeps a value to: no line that it writes comes near a reader's limits.
+constexpr std::size_t kLongestValue = 4096;
 
-// Leaves room for any key, so that whatever is written can be read again.
-constexpr std::size_t kLongestValue = kLongestLine / 2;
+constexpr std::string_view kSpace = " \t\n\v\f\r";
 
 std::string_view unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-bool configure_parser() {
-    ini_max_line = kLongestLine;
-    ini_allow_multiline = false;
-    ini_allow_inline_comments = false;
-    return true;
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 }  // namespace
@@ -36,13 +34,27 @@ std::optional<double> parse_number(std::string_view text) {
     return value;
 }
 
+// Lines are "[section]" or "key=value" (or "key:value"); ";" and "#" start a comment line. A value runs
+// to the end of its line: there are no comments after it and no values over several lines. Anything else
+// is passed over, and the text ends at its first NUL.
 Ini::Ini(std::string_view text) {
-    [[maybe_unused]] static const bool configured = configure_parser();
-    const auto take = [](void* self, const char* section, const char* key, const char* value) {
-        static_cast<Ini*>(self)->set(section, key, unquoted(value));
-        return 1;
-    };
-    ini_parse_string(std::string(text).c_str(), take, this);
+    text = text.substr(0, text.find('\0'));
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::string section;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[') {
+            if (const auto close = line.find(']'); close != std::string_view::npos)
+                section = line.substr(1, close - 1);
+            continue;
+        }
+        const auto separator = line.find_first_of("=:");
+        if (separator == std::string_view::npos) continue;
+        set(section, trimmed(line.substr(0, separator)), unquoted(trimmed(line.substr(separator + 1))));
+    }
 }
 
 std::string Ini::to_text() const {

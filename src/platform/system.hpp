@@ -7,12 +7,24 @@ namespace pockmire {
 
 enum class PlatformCode { Unknown = -1, Windows, Android, Linux, MacOS, IOS };
 
+/// What an iOS system says of its device; other systems tell no kind.
+enum class DeviceKind { Unidentified = -1, Phone, SharpPhone, Tablet, SharpTablet };
+
 struct SystemInfo {
     PlatformCode code = PlatformCode::Unknown;
     int version = 0;
     std::string language;  // "es"
     std::string region;    // "MX"
+    DeviceKind device = DeviceKind::Unidentified;
 };
+
+/// Whether the device is asked to vibrate: tablets, and devices that the system doesn't identify,
+/// are left alone but on Android.
+constexpr bool may_vibrate(const SystemInfo& info) {
+    using enum DeviceKind;
+    return info.code == PlatformCode::Android ||
+           (info.device != Unidentified && info.device != Tablet && info.device != SharpTablet);
+}
 
 struct LocalTime {
     int year = 0;

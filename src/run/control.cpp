@@ -110,11 +110,11 @@ void Control::step_stage(const Intents& intents) {
                       .throw_decoy = intents.key_action};
     if (context_.global.settings.tb_on) touch_.add_to(input);
 
-    const bool was_dashing = run_.runner.gait == Gait::Dash;
+    const int dashes_ended = run_.runner.dashes_ended;
     const int tier = run_.goddess.shown_tier;
     const bool stage_was_seen = !run_.illustration.hides_stage();
     step_play(run_, context_, input);
-    if (was_dashing && run_.runner.gait != Gait::Dash) touch_.dash_ended();
+    if (run_.runner.dashes_ended != dashes_ended) touch_.dash_ended();
 
     // The screen is white or black just now, so the wait for new pictures can't be seen.
     Canvas& canvas = context_.platform.canvas;

@@ -22,7 +22,7 @@ void crush_runner(Run& run, Context& context) {
         runner.image_angle = 90 * runner.facing();
         runner.image_speed = 0;
     } else {
-        runner.sprite = Sprite::skin_gore;
+        runner.sprite = run.setup.skin->crushed;
         runner.scale = Scale(runner.facing(), 1);
         run.setup.play(context, Sound::Squish);
     }

@@ -19,7 +19,8 @@ void throw_decoy(Run& run, Context& context) {
                           .scale = run.runner.scale,
                           .image_speed = 0.3};
     run.decoy = {figure, kind, Lifetime()};
-    if (kind == DecoyKind::Invulnerable) run.decoy->glow.emplace();
+    // Its glow takes a colour at its first step, so it is black in the frame of the throw.
+    if (kind == DecoyKind::Invulnerable) run.decoy->glow.emplace(kBlack);
     context.save_gamedata();
 }
 

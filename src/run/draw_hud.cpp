@@ -20,7 +20,7 @@ void draw_stamina(Canvas& canvas, const Run& run) {
         const int held = std::min(run.runner.playerstam - segment * kStaminaSegment, kStaminaSegment);
         Box filled = slot.grown(-2);
         filled.right = filled.left + filled.width() * held / kStaminaSegment;
-        if (held > 0) canvas.fill_box(filled, 0, fill);
+        if (held > 0 || segment == 0) canvas.fill_box(filled, 0, fill);  // the first even when empty
     }
 }
 

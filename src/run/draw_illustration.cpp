@@ -17,7 +17,7 @@ enum class Foreground {
 };
 
 struct FilterPatch {
-    bool Settings::*filter;
+    Filter Settings::*filter;
     Vec2 at;
     CensorPatch size;
 };
@@ -41,6 +41,8 @@ constexpr CensorPatch kGorePatch{0.17, 25, 0.27};
 constexpr CensorPatch kSmallPatch{0.35, 50, 0.55};
 constexpr CensorPatch kLargePatch{0.7, 100, 1.1};
 constexpr auto kUnderwear = &Settings::underwearcensu;
+constexpr double kIllustrationWidth = 1920;
+constexpr double kSkyUnderGrass = 2 * 826;
 
 using enum Foreground;
 
@@ -83,9 +85,15 @@ void draw_backdrop(Canvas& canvas, const Run& run) {
     const StageId stage = run.setup.stage;
     if (stage == StageId::YembiRoom) return canvas.sprite(Sprite::illustration_room, on_screen(run), {});
     const Sky sky = stage == StageId::Graveyard ? Night : stage == StageId::Beach ? Seaside : Day;
-    canvas.sprite(Sprite::illustration_sky, on_screen(run), {.frame = sky});
-    if (stage == StageId::Grass)
-        canvas.sprite(Sprite::illustration_forest, on_screen(run, {0, composition_of(run).forest_drop}), {});
+    if (stage != StageId::Grass)
+        return canvas.sprite(Sprite::illustration_sky, on_screen(run), {.frame = sky});
+
+    // Under the tall grass only the upper two rows of the sky's tiles are laid.
+    const Vec2 top = on_screen(run);
+    canvas.set_clip(Box{top.x, top.y, top.x + kIllustrationWidth, top.y + kSkyUnderGrass});
+    canvas.sprite(Sprite::illustration_sky, top, {.frame = sky});
+    canvas.set_clip(std::nullopt);
+    canvas.sprite(Sprite::illustration_forest, on_screen(run, {0, composition_of(run).forest_drop}), {});
 }
 
 void draw_foreground(Canvas& canvas, const Run& run) {

@@ -29,7 +29,10 @@ void recover_stamina(Runner& runner, const RunStats& stats) {
 
 void choose_gait(Run& run, const RunnerInput& input) {
     Runner& runner = run.runner;
-    if (runner.gait == Gait::Dash && ++runner.dodgeimg < kDashFrames) return;
+    if (runner.gait == Gait::Dash) {
+        if (++runner.dodgeimg < kDashFrames) return;
+        ++runner.dashes_ended;
+    }
     if (input.dash && runner.can_dash() && !run.tutorial.active()) {
         runner.gait = Gait::Dash;
         runner.dodgeimg = 0;

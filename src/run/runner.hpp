@@ -28,6 +28,7 @@ struct Runner : Instance {
     Gait gait = Gait::Walk;
     int hmove = 0;             // the direction held: -1 left, 1 right
     int dodgeimg = 0;          // frames of the dash so far
+    int dashes_ended = 0;      // in this run; another dash may start in the frame that ends one
     int playerstam;            // stamina
     bool rstamplayer = false;  // exhausted: no sprint or dash until one segment is back
 

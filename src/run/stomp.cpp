@@ -14,7 +14,8 @@ constexpr double kRightCampX = 2364;
 constexpr double kScrapeGain = 0.4;
 
 void vibrate(Run& run, const Context& context, int milliseconds) {
-    if (context.global.settings.vibration) context.platform.system.device_vibrate(milliseconds);
+    System& system = context.platform.system;
+    if (context.global.settings.vibration && may_vibrate(system.info())) system.device_vibrate(milliseconds);
     if (context.global.settings.gp_vib) run.pad.gp_vib_t = milliseconds;
 }
 

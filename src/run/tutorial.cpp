@@ -64,6 +64,8 @@ const TutorialBeat& TutorialGuide::beat() const {
 bool TutorialGuide::cue(TutorialCue cue) {
     if (beat().until != cue) return false;
     step_ = static_cast<TutorialStep>(index_of(step_) + 1);
+    // The walks to the right end in a lesson with a mark, whose arrow starts from the top.
+    if (step_ == KeepLeftLesson || step_ == CornerLesson) arrow_frames_ = 0;
     return true;
 }
 

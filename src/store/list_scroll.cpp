@@ -70,10 +70,10 @@ void ListScroll::step(const Context& context) {
     }
 }
 
-void ListScroll::step_covered(const Input& input) {
+void ListScroll::step_covered(const Context& context) {
     anchor_.reset();
-    input_ = {};
-    step_notches(input, false, false);
+    input_.cover(context);
+    step_notches(context.platform.input, false, false);
 }
 
 void ListScroll::draw(Canvas& canvas) const {

@@ -18,7 +18,7 @@ public:
     /// One frame with the pointer; the wheel and the keys work too.
     void step(const Context& context);
     /// One frame behind a window, where only the wheel and the keys reach.
-    void step_covered(const Input& input);
+    void step_covered(const Context& context);
 
     void draw(Canvas& canvas) const;
 

@@ -37,7 +37,6 @@ void draw_wallets(Canvas& canvas, const Progress& progress, Holiday holiday) {
 
 StoreWishes Store::step(Context& context, Holiday holiday) {
     StoreWishes wishes;
-    animate(context.random);
     frame_input_.poll(context, [&](PointerPass& pointer) {
         wishes.leave = pointer.released(kCornerBack.box);
         if (wishes.leave) context.play(Sound::menu_back);
@@ -51,18 +50,14 @@ StoreWishes Store::step(Context& context, Holiday holiday) {
 }
 
 void Store::step_covered(Context& context) {
-    animate(context.random);
-    frame_input_ = list_input_ = {};
-    scroll_.step_covered(context.platform.input);
+    frame_input_.cover(context);
+    list_input_.cover(context);
+    scroll_.step_covered(context);
 }
 
 void Store::deliver(Amount quantity, Progress& progress) {
     if (requested_) grant(*requested_, quantity, progress);
     requested_.reset();
-}
-
-void Store::animate(Random& random) {
-    if (storetap == StoreTab::Upgrades) glow_.step(random);
 }
 
 void Store::choose_tab(StoreTab tab, Holiday holiday) {
@@ -87,10 +82,11 @@ void Store::step_store_items(Context& context, Holiday holiday, StoreWishes& wis
     });
 }
 
-void Store::draw(const Painter& painter, const GlobalState& global, Holiday holiday, bool covered) const {
+void Store::draw(const Painter& painter, const GlobalState& global, Holiday holiday, bool covered,
+                 const Glow& aura) const {
     Canvas& canvas = painter.canvas;
     draw_ground(canvas, global.settings.transp_wins);
-    draw_store_items(painter, global, holiday);
+    draw_store_items(painter, global, holiday, aura);
     scroll_.draw(canvas);
 
     painter.text(kTitle, {960, 95}, {.scale = 1.05});
@@ -100,14 +96,15 @@ void Store::draw(const Painter& painter, const GlobalState& global, Holiday holi
     if (!covered) canvas.fill_box(tab_button(storetap).box, kCornerRadius, {kBlack, 0.5});
 }
 
-void Store::draw_store_items(const Painter& painter, const GlobalState& global, Holiday holiday) const {
+void Store::draw_store_items(const Painter& painter, const GlobalState& global, Holiday holiday,
+                             const Glow& aura) const {
     const double sunk = global.settings.transp_wins ? 2 : 0;  // the see-through list stands a little lower
     const ListPainter list{painter, list_offset(scroll_.offset() + sunk), list_input_};
     painter.canvas.set_clip(Box{kListBand.left, kListBand.top + sunk, kListGround.right, kListBand.bottom});
 
     const auto offers = tab_offers(storetap, holiday);
     for (std::size_t position = 0; position < offers.size(); ++position)
-        draw_card(list, card_place(storetap, position), offers[position], global.progress, glow_);
+        draw_card(list, card_place(storetap, position), offers[position], global.progress, aura);
     if (storetap == StoreTab::Redeem) {
         redeem_.draw(list);
     } else if (storetap != StoreTab::Upgrades) {

@@ -26,7 +26,10 @@ public:
     bool on_text_reply(const Context& context, const TextReply& reply) {
         return redeem_.on_text_reply(context, reply);
     }
-    void draw(const Painter& painter, const GlobalState& global, Holiday holiday, bool covered) const;
+    /// `aura` is the menu's glow of the invulnerable goods.
+    void draw(const Painter& painter, const GlobalState& global, Holiday holiday, bool covered,
+              const Glow& aura) const;
+    [[nodiscard]] StoreTab tab() const { return storetap; }
 
     /// Hands over the goods of the purchase that step() last asked for.
     void deliver(Amount quantity, Progress& progress);
@@ -34,15 +37,14 @@ public:
     std::string& redeem_code() { return redeem_.redeem_code; }
 
 private:
-    void animate(Random& random);
     void choose_tab(StoreTab tab, Holiday holiday);
     void step_store_items(Context& context, Holiday holiday, StoreWishes& wishes);
-    void draw_store_items(const Painter& painter, const GlobalState& global, Holiday holiday) const;
+    void draw_store_items(const Painter& painter, const GlobalState& global, Holiday holiday,
+                          const Glow& aura) const;
 
     StoreTab storetap = StoreTab::Featured;
     ListScroll scroll_;
     RedeemTab redeem_;
-    Glow glow_;
     std::optional<StoreOffer> requested_;
     PressReleaseInput frame_input_;
     PressReleaseInput list_input_;  // apart, since one press can hold a card and drag the list

@@ -3,8 +3,8 @@
 namespace pockmire {
 
 void draw_button_box(Canvas& canvas, const Box& box, const ButtonLook& look) {
-    canvas.fill_box(box, look.radius, {kGrey, 0.6 * look.alpha});
-    canvas.outline_box(box, look.radius, kOutlineWidth, {kDarkGrey, 0.8 * look.alpha});
+    canvas.fill_box(box, look.radius, {kGrey, look.fill_alpha * look.alpha});
+    canvas.outline_box(box, look.radius, kOutlineWidth, {kDarkGrey, look.outline_alpha * look.alpha});
 }
 
 void draw_highlight(Canvas& canvas, const Box& box, const PressReleaseInput& input, const ButtonLook& look) {
@@ -16,7 +16,7 @@ void draw_button(const Painter& painter, const Button& button, const PressReleas
                  const ButtonLook& look) {
     constexpr double kMargins = 24;
     draw_button_box(painter.canvas, button.box, look);
-    painter.text(button.label, button.box.centre(),
+    painter.text(button.label, button.box.centre() - Vec2{0, button.label_raise},
                  {.scale = button.scale.in(painter.lang),
                   .alpha = look.label_alpha * look.alpha,
                   .max_width = button.box.width() - kMargins});

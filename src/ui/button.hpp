@@ -10,6 +10,7 @@ struct Button {
     Box box;
     Text label;
     ByLang<double> scale = 0.45;
+    double label_raise = 0;  // the label stands this much above the box's centre
 };
 
 enum class Icon { Store, Close, Settings, Information };
@@ -23,6 +24,8 @@ struct IconButton {
 
 struct ButtonLook {
     double alpha = 1;  // of the whole button; kDimmed for one that isn't live
+    double fill_alpha = 0.6;
+    double outline_alpha = 0.8;
     double label_alpha = 0.8;
     double pressed_alpha = 0.5;
     double radius = kCornerRadius;

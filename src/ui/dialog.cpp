@@ -11,15 +11,18 @@ const Box& first_box(const DialogLayout& layout, const Choices& choices) {
 
 Answer ask(const Context& context, PointerPass& pointer, const DialogLayout& layout, const Choices& choices) {
     if (choices.first && pointer.released(first_box(layout, choices))) return Answer::First;
-    if (!choices.second || !pointer.released(layout.second)) return Answer::None;
+    if (!choices.second ||
+        !pointer.released(HitArea{.box = layout.second, .silent = choices.second_goes_back}))
+        return Answer::None;
     if (choices.second_goes_back) context.play(Sound::menu_back);
     return Answer::Second;
 }
 
 Answer ask(const Context& context, PressReleaseInput& input, const DialogLayout& layout,
-           const Choices& choices) {
+           const Choices& choices, SelectSound rule) {
     Answer answer = Answer::None;
-    input.poll(context, [&](PointerPass& pointer) { answer = ask(context, pointer, layout, choices); });
+    input.poll(
+        context, [&](PointerPass& pointer) { answer = ask(context, pointer, layout, choices); }, rule);
     return answer;
 }
 

@@ -49,7 +49,7 @@ enum class Answer { None, First, Second };
 
 /// One frame of input on the dialog's buttons, with their sounds.
 Answer ask(const Context& context, PressReleaseInput& input, const DialogLayout& layout,
-           const Choices& choices);
+           const Choices& choices, SelectSound rule = SelectSound::UnlessLouder);
 /// The same inside a pass that has further controls.
 Answer ask(const Context& context, PointerPass& pointer, const DialogLayout& layout, const Choices& choices);
 

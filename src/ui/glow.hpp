@@ -8,6 +8,9 @@ namespace pockmire {
 /// The aura of invulnerable things: its animation turns in 36 frames, its colour changes every 6.
 class Glow {
 public:
+    Glow() = default;
+    explicit Glow(Colour first) : colour_(first) {}
+
     void step(Random& random);
 
     [[nodiscard]] int frame() const { return frames_ / 5; }

@@ -9,9 +9,16 @@ bool is(const std::optional<Box>& known, const Box& box) {
            std::abs(known->width() - box.width()) + std::abs(known->height() - box.height()) < kTolerance;
 }
 
-void play_select(const Context& context) {
-    for (const Sound louder : {Sound::menu_buy, Sound::menu_cancel, Sound::menu_back}) {
-        if (context.platform.audio.is_playing(louder)) return;
+void play_select(const Context& context, SelectSound rule) {
+    const Audio& audio = context.platform.audio;
+    switch (rule) {
+        case SelectSound::UnlessLouder:
+            if (audio.is_playing(Sound::menu_buy) || audio.is_playing(Sound::menu_cancel)) return;
+            [[fallthrough]];
+        case SelectSound::UnlessBack:
+            if (audio.is_playing(Sound::menu_back)) return;
+            break;
+        case SelectSound::Always: break;
     }
     context.play(Sound::menu_sel);
 }
@@ -34,14 +41,17 @@ PressReleaseInput::Pass::Result PressReleaseInput::Pass::test(const HitArea& are
     return input_.pressing_ ? Result::Released : Result::None;
 }
 
-void PressReleaseInput::finish(const Context& context, const Pass& pass) {
-    const std::optional<Box> found = pass.found_ ? std::optional(pass.found_->box) : std::nullopt;
+void PressReleaseInput::finish(const Context& context, const Pass& pass, SelectSound rule) {
+    const std::optional<HitArea>& found = pass.found_;
     const bool held = pass.pointer_.held;
-    const bool hovering = !held && !pressing_;
-    if (found && hovering && !hovered(*found)) context.play(Sound::menu_cansel);
-    if (found && !held && pressing_ && !pass.found_->silent) play_select(context);
-    cansel = hovering ? found : std::nullopt;
-    sel = held ? found : std::nullopt;
+    // Nothing was pressed as the frame began, so the hover is worked out, also when a press begins now.
+    const bool hovers = !pressing_ && found && found->hovers && pass.may_hover_;
+    if (hovers && !hovered(found->box)) context.play(Sound::menu_cansel);
+    if (pressing_ && !held && sel && !sel_silent_ && (found || rule == SelectSound::UnlessLouder))
+        play_select(context, rule);
+    cansel = hovers ? std::optional(found->box) : std::nullopt;
+    sel = held && found ? std::optional(found->box) : std::nullopt;
+    sel_silent_ = sel && found->silent;
     pressing_ = held;
 }
 

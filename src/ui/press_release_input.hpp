@@ -15,6 +15,17 @@ struct HitArea {
     bool silent = false;       // its release plays no select sound
 };
 
+/// When a release plays the select sound. A control that is `silent` never plays it.
+enum class SelectSound {
+    /// Every release of a pressed control, even of one that is no longer live, unless a buy, cancel or
+    /// back sound plays: the screens and their windows.
+    UnlessLouder,
+    /// The release of a live control, unless the back sound plays: the pages with a Back button.
+    UnlessBack,
+    /// The release of a live control, whatever plays: the other dialogs.
+    Always,
+};
+
 /// The one way in which the pointer works: hover, press, slide off to cancel, act on release.
 /// Each frame a screen names its live controls, in order, and acts on the one that was released:
 ///
@@ -23,7 +34,9 @@ struct HitArea {
 ///         if (can_play && pointer.released(kPlay.box)) launch();
 ///     });
 ///
-/// The hover tick plays by itself, and so does the select sound unless a buy, cancel or back sound plays.
+/// The hover tick plays by itself, and so does the select sound, as `SelectSound` says. The frame in
+/// which a press begins still takes the hover, so a control that the pointer only just reached ticks and
+/// lights up for that frame.
 class PressReleaseInput {
 public:
     class Pass {
@@ -49,10 +62,17 @@ public:
     };
 
     template <typename Controls>
-    void poll(const Context& context, Controls&& name_controls) {
+    void poll(const Context& context, Controls&& name_controls,
+              SelectSound rule = SelectSound::UnlessLouder) {
         Pass pass(*this, context);
         name_controls(pass);
-        finish(context, pass);
+        finish(context, pass, rule);
+    }
+
+    /// A frame in which nothing here is live, as under a window: a press that begins or goes on meanwhile
+    /// selects nothing here until it is let go.
+    void cover(const Context& context) {
+        poll(context, [](Pass& /*pointer*/) {});
     }
 
     /// The press that is under way, if any, selects nothing.
@@ -62,10 +82,11 @@ public:
     [[nodiscard]] bool hovered(const Box& box) const;
 
 private:
-    void finish(const Context& context, const Pass& pass);
+    void finish(const Context& context, const Pass& pass, SelectSound rule);
 
     bool pressing_ = false;     // with no `sel`: the press began beside every control, or slid off
     std::optional<Box> sel;     // the pressed control
+    bool sel_silent_ = false;   // and whether its release is silent
     std::optional<Box> cansel;  // the hovered control
 };
 

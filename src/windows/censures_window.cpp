@@ -1,7 +1,6 @@
 #include "windows/censures_window.hpp"
 
 #include "ui/dialog.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -12,15 +11,15 @@ constexpr Box kLatinBody{330, 140, 1590, 940};
 constexpr ByLang<Box> kBody{kLatinBody, kLatinBody, {290, 140, 1630, 940}};
 constexpr Button kAcceptButton{{760, 800, 1160, 920}, kAccept, 0.76};
 
-struct Filter {
-    bool Settings::*censored;
+struct FilterBox {
+    Filter Settings::*censored;
     double y;
     Text label;
 
     [[nodiscard]] constexpr Box box() const { return Box::around({830, y}, 40, 40); }
 };
 
-constexpr Filter kFilters[] = {
+constexpr FilterBox kFilters[] = {
     {&Settings::gorecensu, 340, {"Gore", "Sangre", "血"}},
     {&Settings::vorecensu, 435, {"Vore", "Vore", "丸呑み"}},
     {&Settings::underwearcensu, 530, {"Underwear", "Ropa Interior", "下着"}},
@@ -42,13 +41,15 @@ void draw_check_box(Canvas& canvas, const Box& box, bool marked, const PressRele
 
 bool step_censures_window(Context& context, PressReleaseInput& input) {
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        for (const Filter& filter : kFilters) {
-            bool& censored = context.global.settings.*filter.censored;
-            if (pointer.released(filter.box())) censored = !censored;
-        }
-        accepted = pointer.released(kAcceptButton.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            for (const FilterBox& filter : kFilters) {
+                if (pointer.released(filter.box())) (context.global.settings.*filter.censored).toggle();
+            }
+            accepted = pointer.released(kAcceptButton.box);
+        },
+        SelectSound::Always);
     if (accepted) {
         context.save_settings({&Settings::gorecensu, &Settings::vorecensu, &Settings::underwearcensu,
                                &Settings::nudecensu, &Settings::dirtycensu});
@@ -58,10 +59,9 @@ bool step_censures_window(Context& context, PressReleaseInput& input) {
 
 void draw_censures_window(const Painter& painter, const PressReleaseInput& input, const Settings& settings) {
     const Box& body = kBody.in(painter.lang);
-    draw_backing(painter.canvas, body);
     draw_panel(painter.canvas, body, kDarkGrey);
     painter.text(kTitle, {960, 210}, {.scale = 0.76, .alpha = 0.8, .max_width = body.width() - 60});
-    for (const Filter& filter : kFilters) {
+    for (const FilterBox& filter : kFilters) {
         painter.text(filter.label, {965, filter.y}, {.scale = 0.66, .alpha = 0.8, .align = Align::Left});
         draw_check_box(painter.canvas, filter.box(), settings.*filter.censored, input);
     }

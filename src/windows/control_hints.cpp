@@ -35,8 +35,9 @@ void pad_square(Canvas& canvas, Vec2 at) {
 
 void pad_ring(Canvas& canvas, Vec2 at) {
     canvas.fill_disc(at, 25, {kDarkGrey});
-    canvas.ring(at, 17, 5, 360, {kBlack});
+    canvas.ring(at, 17, 0.5, 360, {kBlack});
     canvas.ring(at, 16, 3, 360, {kRed});
+    canvas.ring(at, 12.5, 0.5, 360, {kBlack});
 }
 
 void touch_pause(Canvas& canvas, Vec2 at) {

@@ -1,7 +1,6 @@
 #include "windows/data_window.hpp"
 
 #include "gamedata/conversion.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -94,8 +93,13 @@ void DataWindow::work(Context& context) {
 }
 
 bool DataWindow::step(Context& context) {
-    if (datastep == Phase::Working) work(context);
-    const Answer answer = ask(context, input_, kStandardDialog, choices());
+    if (datastep == Phase::Working) {
+        work(context);
+        // The data check leaves the pointer alone while it works, so a press held meanwhile is still free
+        // to take the Accept that follows.
+        if (matter_ == DataMatter::OlderVersion || matter_ == DataMatter::NewerVersion) return false;
+    }
+    const Answer answer = ask(context, input_, kStandardDialog, choices(), SelectSound::Always);
     if (answer == Answer::None) return false;
     if (datastep == Phase::Done) {
         context.room_change = RoomChange::Restart;
@@ -113,7 +117,6 @@ void DataWindow::draw(const Painter& painter) const {
     constexpr double kWidest = kStandardDialog.text_width() - 40;
     constexpr TextStyle kBody{.scale = 0.66, .alpha = 0.8, .max_width = kWidest};
     const Wording& wording = kWordings[index_of(matter_)];
-    draw_backing(painter.canvas, kStandardDialog.panel);
     draw_dialog(painter, kStandardDialog, choices(), input_);
     painter.text(wording.title, {960, 295}, {.scale = 0.76, .alpha = 0.8, .max_width = kWidest});
     switch (datastep) {

@@ -8,6 +8,8 @@
 namespace pockmire {
 namespace {
 
+/// Its label stands level with the title.
+constexpr Button kBackButton{kPageBack.box, kPageBack.label, kPageBack.scale, 1.875};
 constexpr Box kContent{120, 165, 1800, 1045};
 constexpr Box kHowToPlayBox{140, 240, 1460, 735};
 constexpr Box kPowerUpsBox{140, 810, 1460, 1025};
@@ -110,13 +112,19 @@ void draw_chest_values(Canvas& canvas) {
 
 bool step_info_window(const Context& context, PressReleaseInput& input) {
     bool closed = false;
-    input.poll(context, [&](PointerPass& pointer) { closed = went_back(context, pointer); });
+    input.poll(
+        context, [&](PointerPass& pointer) { closed = went_back(context, pointer); },
+        SelectSound::UnlessBack);
     return closed;
 }
 
 void draw_info_window(const Painter& painter, const PressReleaseInput& input, const GlobalState& global,
                       std::optional<int> gp_num) {
-    draw_page(painter, kTitle, 1165, input);
+    // Panels lie over one another, each darker, and none has an edge.
+    draw_dimming(painter.canvas);
+    draw_inset(painter.canvas, kPage);
+    draw_page_title(painter, kTitle, 1165);
+    draw_button(painter, kBackButton, input);
     draw_inset(painter.canvas, kContent);
 
     draw_section(painter, kHowToPlayBox, kHowToPlay);

@@ -1,7 +1,6 @@
 #include "windows/language_window.hpp"
 
 #include "ui/dialog.hpp"
-#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -51,13 +50,16 @@ bool step_language_window(Context& context, PressReleaseInput& input) {
     const Layout& layout = context.global.mobile() ? kMobile : kDesktop;
     Lang& lang = context.global.settings.lang;
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        for (const Choice& choice : layout.choices) {
-            if (pointer.released(HitArea{.box = choice.area, .hovers = choice.lang != lang}))
-                lang = choice.lang;
-        }
-        accepted = pointer.released(layout.accept.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            for (const Choice& choice : layout.choices) {
+                if (pointer.released(HitArea{.box = choice.area, .hovers = choice.lang != lang}))
+                    lang = choice.lang;
+            }
+            accepted = pointer.released(layout.accept.box);
+        },
+        SelectSound::Always);
     if (accepted) context.save_settings({&Settings::lang});
     return accepted;
 }
@@ -66,7 +68,6 @@ void draw_language_window(const Painter& painter, const PressReleaseInput& input
     constexpr TextStyle kStyle{.scale = 0.66, .alpha = 0.8};
     const Layout& layout = mobile ? kMobile : kDesktop;
     Canvas& canvas = painter.canvas;
-    draw_backing(canvas, layout.body);
     draw_panel(canvas, layout.body, kDarkGrey);
     painter.text(kTitle, {960, layout.body.top + 70}, kStyle);
     for (const Choice& choice : layout.choices) {

@@ -13,6 +13,8 @@ constexpr Text kHint{"You can only use letters of the English#alphabet (from 'A'
                      "英語のアルファベット (A-Z)#と数字のみを使用できます。"};
 constexpr Box kField{610, 520, 1310, 640};
 constexpr Button kAcceptButton{kStandardDialog.single, kAccept, kStandardDialog.label_scale};
+/// Accept before there is a name: box, edge and word alike faint.
+constexpr ButtonLook kNoNameYet{.fill_alpha = 0.3, .outline_alpha = 0.3, .label_alpha = 0.3};
 
 }  // namespace
 
@@ -33,10 +35,13 @@ bool NameDialog::on_text_reply(Context& context, const TextReply& reply) {
 bool step_name_window(Context& context, PressReleaseInput& input, NameDialog& dialog) {
     if (context.text_request) return false;
     bool accepted = false;
-    input.poll(context, [&](PointerPass& pointer) {
-        if (pointer.released(kField)) dialog.open(context);
-        accepted = !context.global.settings.username.empty() && pointer.released(kAcceptButton.box);
-    });
+    input.poll(
+        context,
+        [&](PointerPass& pointer) {
+            if (pointer.released(kField)) dialog.open(context);
+            accepted = !context.global.settings.username.empty() && pointer.released(kAcceptButton.box);
+        },
+        SelectSound::Always);
     if (accepted) context.save_settings({&Settings::username});
     return accepted;
 }
@@ -47,7 +52,7 @@ void draw_name_window(const Painter& painter, const PressReleaseInput& input, st
     painter.text(kTitle, {960, 295}, {.scale = 0.76, .alpha = 0.8, .max_width = layout.text_width()});
     painter.lines(kHint, {970, 385}, 50, {.scale = 0.4, .alpha = 0.8});
     draw_button(painter, {kField, username, 0.5}, input, layout.look);
-    draw_button(painter, kAcceptButton, input, username.empty() ? kDimmed : layout.look);
+    draw_button(painter, kAcceptButton, input, username.empty() ? kNoNameYet : layout.look);
 }
 
 }  // namespace pockmire

@@ -17,24 +17,23 @@ inline bool went_back(const Context& context, PointerPass& pointer) {
     return true;
 }
 
-/// The dimming, the panel, the title centred on `title_x`, and Back.
+/// The title, level with Back.
+inline void draw_page_title(const Painter& painter, const Text& title, double x) {
+    painter.text(title, {x, 93.125}, {.scale = 1.05, .alpha = 0.8, .max_width = 1200});
+}
+
+/// The dimming, the panel with its edge, the title centred on `title_x`, and Back.
 inline void draw_page(const Painter& painter, const Text& title, double title_x,
                       const PressReleaseInput& input) {
     draw_dimming(painter.canvas);
     draw_panel(painter.canvas, kPage, kBlack);
-    painter.text(title, {title_x, 93.125}, {.scale = 1.05, .alpha = 0.8, .max_width = 1200});
+    draw_page_title(painter, title, title_x);
     draw_button(painter, kPageBack, input);
 }
 
 /// A darker part of a page.
 inline void draw_inset(Canvas& canvas, const Box& box) {
     canvas.fill_box(box, kCornerRadius, {kBlack, 0.6});
-}
-
-/// Goes under a dialog's see-through panel, so that a page's words don't run into the dialog's.
-/// It has the colour of the start-up screen, where it therefore can't be seen.
-inline void draw_backing(Canvas& canvas, const Box& panel) {
-    canvas.fill_box(panel, kCornerRadius, {Colour{26, 26, 26}, 0.9});
 }
 
 }  // namespace pockmire

@@ -13,7 +13,7 @@ enum class SubWindow { Language, EraseData, Censures };
 /// One line of the settings window: a label and its control.
 struct SettingRow {
     struct Switch {
-        bool Settings::*field;
+        OnOff Settings::*field;
     };
     /// A volume, in tenths.
     struct Slider {

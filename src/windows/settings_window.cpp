@@ -48,7 +48,8 @@ Button row_button(const SettingRow& row, const Box& box, const Settings& setting
 
 void draw_row(const Painter& painter, const SettingRow& row, const Box& box, const Settings& settings,
               const PressReleaseInput& input) {
-    const ButtonLook look = row.enabled ? ButtonLook{} : ButtonLook{.alpha = 0.375};
+    constexpr ButtonLook kDisabled{.fill_alpha = 0.2, .outline_alpha = 0.3, .label_alpha = 0.3};
+    const ButtonLook look = row.enabled ? ButtonLook{} : kDisabled;
     const double left = kPage.left + kRowMargin;
     painter.text(row.label, {left, box.centre().y},
                  {.scale = kRowScale,
@@ -64,7 +65,7 @@ void draw_row(const Painter& painter, const SettingRow& row, const Box& box, con
 
 void apply_screen_mode(Context& context) {
     Window& window = context.platform.window;
-    bool& sfullscreen = context.global.settings.sfullscreen;
+    OnOff& sfullscreen = context.global.settings.sfullscreen;
     if (context.global.mobile()) {
         window.set_stretched(sfullscreen);
     } else {
@@ -73,9 +74,9 @@ void apply_screen_mode(Context& context) {
     }
 }
 
-void toggle_setting(Context& context, bool Settings::*field) {
+void toggle_setting(Context& context, OnOff Settings::*field) {
     Settings& settings = context.global.settings;
-    settings.*field = !(settings.*field);
+    (settings.*field).toggle();
     if (field == &Settings::sfullscreen) apply_screen_mode(context);
     context.save_settings({field});
 }
@@ -114,22 +115,26 @@ bool SettingsWindow::step_sub_window(Context& context) {
 }
 
 bool SettingsWindow::step(Context& context, double sound_divider) {
-    if (sub_window_) {
-        if (step_sub_window(context)) sub_window_.reset();
-        return false;
+    if (!sub_window_) {
+        bool closed = false;
+        input_.poll(
+            context,
+            [&](PointerPass& pointer) {
+                closed = went_back(context, pointer);
+                for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
+                    if (tab != index_of(settingstap) && pointer.released(kTabs[tab].box))
+                        settingstap = static_cast<SettingsTab>(tab);
+                }
+                const auto rows = setting_rows(settingstap, context.global);
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    step_row(context, pointer, rows[i], control_box(rows[i], i), sound_divider);
+            },
+            SelectSound::UnlessBack);
+        // A sub-window that this release opened already takes its first pass in this frame.
+        if (!sub_window_) return closed;
     }
-    bool closed = false;
-    input_.poll(context, [&](PointerPass& pointer) {
-        closed = went_back(context, pointer);
-        for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
-            if (tab != index_of(settingstap) && pointer.released(kTabs[tab].box))
-                settingstap = static_cast<SettingsTab>(tab);
-        }
-        const auto rows = setting_rows(settingstap, context.global);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            step_row(context, pointer, rows[i], control_box(rows[i], i), sound_divider);
-    });
-    return closed;
+    if (step_sub_window(context)) sub_window_.reset();
+    return false;
 }
 
 void SettingsWindow::draw_sub_window(const Painter& painter, const GlobalState& global) const {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(RandomPlayer, BreaksNothingWherever) {
     std::set<std::string> seen;
-    for (const int seed : {1, 2, 3}) {
+    for (const int seed : {1, 2, 3, 4}) {
         Monkey monkey(seed);
         EXPECT_NO_THROW(monkey.play(120'000)) << "seed " << seed;
         EXPECT_GT(monkey.seen.size(), 100U) << "seed " << seed << " hardly got anywhere";

@@ -145,9 +145,14 @@ TEST(Events, TheServerDecidesAndElseTheCalendar) {
     EXPECT_EQ(event_switches({}, {2024, 11, 5}).voreevent, FeedingEvent::Open);
     EXPECT_FALSE(event_switches({.ewhosnext = EventNews::Off}, {2024, 10, 20}).whosnextevent);
     EXPECT_TRUE(event_switches({.ewhosnext = EventNews::On}, {2026, 1, 1}).whosnextevent);
-    EXPECT_EQ(event_switches({.voreevent = EventNews::Off}, {2024, 11, 5}).voreevent,
-              FeedingEvent::ComingSoon);
-    EXPECT_EQ(event_switches({.voreevent = EventNews::On}, {2026, 1, 1}).voreevent, FeedingEvent::Open);
+    for (const auto& [news, day, expected] : {
+             std::tuple{-1, LocalTime{2024, 11, 5}, FeedingEvent::ComingSoon},
+             {1, {2026, 1, 1}, FeedingEvent::Open},
+             {2, {2024, 11, 5}, FeedingEvent::Open},
+             {2, {2026, 1, 1}, FeedingEvent::ComingSoon},
+         }) {
+        EXPECT_EQ(event_switches({.voreevent = news}, day).voreevent, expected) << news;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/driver.hpp"
+#include "menu/main_menu.hpp"
 
 namespace pockmire {
 namespace {
@@ -48,6 +49,15 @@ TEST_F(CreditsTest, OnlyANewPressInsideAClosedChestOpensIt) {
     EXPECT_FALSE(sees("+"));
 }
 
+TEST_F(CreditsTest, AnOpenedChestsValueFloatsUpInPlainWhite) {
+    const SeenChest chest = next_chest();
+    click(chest.at);
+    const std::string value = fmt::format("+{}", chest.value);
+    const auto& texts = look().texts;
+    EXPECT_EQ(std::ranges::count(texts, value, &FakeCanvas::DrawnText::text), 1);
+    EXPECT_EQ(std::ranges::find(texts, value, &FakeCanvas::DrawnText::text)->style.colour, kWhite);
+}
+
 TEST_F(CreditsTest, ChestsTakeTurnsAndArePaidOnlyAtTheEndOfEachRoll) {
     Amount total = 40;
     double last_x = 960;
@@ -69,6 +79,29 @@ TEST_F(CreditsTest, ChestsTakeTurnsAndArePaidOnlyAtTheEndOfEachRoll) {
         click("Credits");
         last_x = 960;
     }
+}
+
+TEST_F(CreditsTest, TheRollRunsFromTheFrameThatEndsTheFadeToAFrameOfTheMenu) {
+    const auto title_y = [&]() -> std::optional<double> {
+        for (const auto& drawn : look().texts) {
+            if (drawn.text == "POCKMIRE") return drawn.at.y;
+        }
+        return std::nullopt;
+    };
+    // 15 frames to black, and in the last of them the roll's first step: the title, 5 higher each step,
+    // comes in sight at its 33rd.
+    frames(15 + 32);
+    EXPECT_EQ(title_y(), std::nullopt);
+    frames();
+    EXPECT_EQ(title_y(), 1300 - 33 * 5);
+
+    point(kMainPlay.box.centre());
+    audio.played.clear();
+    frames(2560 - 34);  // up to the roll's last step
+    EXPECT_EQ(heard(Sound::menu_cansel), 0);
+    frames();
+    EXPECT_FALSE(title_y());
+    EXPECT_EQ(heard(Sound::menu_cansel), 1) << "the menu's first frame";
 }
 
 TEST_F(CreditsTest, TheClosingLineHasJustLeftWhenTheRollEnds) {

@@ -147,5 +147,25 @@ TEST_F(Feeding, AHolidayTakesItsCoinsAndNoChests) {
     EXPECT_EQ(driver.saved().money, 1000);
 }
 
+TEST_F(Feeding, ItsControlsAreTheMenusButtonsAndNoWordHasAnEdge) {
+    open(100, {});
+    driver.point({960, 540});
+    const FakeCanvas& canvas = driver.look();
+    for (const Box& box : {Box{35, 35, 435, 155}, Box{340, 895, 740, 1035}, Box{760, 895, 1160, 1035},
+                           Box{1180, 895, 1580, 1035}}) {
+        std::vector<std::pair<Colour, double>> paints;
+        for (const auto& shape : canvas.shapes_at(box))
+            paints.emplace_back(shape.paint.colour, shape.paint.alpha);
+        EXPECT_THAT(paints, ElementsAre(std::pair(kGrey, 0.6), std::pair(kDarkGrey, 0.8))) << box.left;
+    }
+    EXPECT_EQ(std::ranges::count(canvas.texts, "Trick Or Treat", &FakeCanvas::DrawnText::text), 1);
+
+    order("Trick");
+    ASSERT_TRUE(driver.until_seen("+50%", kLongestMeal));
+    const auto& texts = driver.look().texts;
+    EXPECT_EQ(std::ranges::count(texts, "+50%", &FakeCanvas::DrawnText::text), 1);
+    EXPECT_EQ(std::ranges::find(texts, "+50%", &FakeCanvas::DrawnText::text)->style.colour, kWhite);
+}
+
 }  // namespace
 }  // namespace pockmire

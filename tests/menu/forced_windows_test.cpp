@@ -22,6 +22,16 @@ struct ForcedWindowsTest : testing::Test, MenuPlayer {
     }
 };
 
+TEST_F(ForcedWindowsTest, TheOfferWaitsUntilTheMenuHasClearedFromBlack) {
+    write_save(newcomer);
+    launch();
+    frames(29);
+    EXPECT_TRUE(sees("Play"));
+    EXPECT_FALSE(sees(kWelcome));
+    frames();
+    EXPECT_TRUE(sees(kWelcome));
+}
+
 TEST_F(ForcedWindowsTest, ADeclinedTutorialIsNeverOfferedAgain) {
     for (const bool reads : {false, true}) {
         open_menu(newcomer);

@@ -6,7 +6,7 @@ namespace pockmire {
 namespace {
 
 struct MainMenuTest : testing::Test, MenuPlayer {
-    void open_with(EventNews vote, EventNews feeding) {
+    void open_with(EventNews vote, int feeding) {
         open_menu();
         global().ewhosnext = vote;
         global().voreevent = feeding;
@@ -22,7 +22,7 @@ TEST_F(MainMenuTest, EachScreenOpensBlocksTheMenuAndLeadsBack) {
         {kSettingsIcon, "Settings"},
         {kFeedingPanel, "Trick Or Treat"},
     };
-    open_with(EventNews::Off, EventNews::On);
+    open_with(EventNews::Off, 1);
     for (const auto& [item, title] : screens) {
         SCOPED_TRACE(title);
         click(item);
@@ -61,7 +61,7 @@ TEST_F(MainMenuTest, EventPanelsAreLiveOnlyWhileTheirEventsRun) {
     click(kFeedingPanel);
     EXPECT_EQ(heard(Sound::menu_sel), 0);
 
-    open_with(EventNews::On, EventNews::On);
+    open_with(EventNews::On, 1);
     EXPECT_FALSE(sees(Sprite::lock));
     click(kVotePanel);
     EXPECT_TRUE(sees("Who's Next?"));
@@ -73,6 +73,30 @@ TEST_F(MainMenuTest, TheServerCanHideTheFeedingPanel) {
     open_menu();
     EXPECT_TRUE(sees("Play"));
     EXPECT_FALSE(sees(Sprite::feeding_panel));
+}
+
+TEST_F(MainMenuTest, AFeedingStateBeyondOpenIsKeptAndLooksOpenButTakesNoPress) {
+    web.connected = true;
+    web.server = [](const std::string&) { return "ver=0.1&web=&url=&msg=0&hol=0&who=0&svo=1&tvo=2&"; };
+    open_menu();
+    EXPECT_EQ(global().voreevent, 2);
+    EXPECT_TRUE(sees("Limited Time"));
+    EXPECT_FALSE(sees(Sprite::lock));
+    const auto shades = [this] {
+        return std::ranges::count_if(look().sprites, [](const auto& drawn) {
+            return drawn.sprite == Sprite::feeding_panel && drawn.style.tint == kBlack;
+        });
+    };
+    click(kFeedingPanel);
+    EXPECT_FALSE(sees("Trick Or Treat"));
+    EXPECT_TRUE(main_menu_is_live());
+    EXPECT_EQ(shades(), 0) << "not darkened as a live panel is";
+
+    web.connected = false;
+    open_with(EventNews::Off, 1);
+    EXPECT_EQ(shades(), 1);
+    click(kFeedingPanel);
+    EXPECT_TRUE(sees("Trick Or Treat"));
 }
 
 TEST_F(MainMenuTest, TheSettingsAndTheStoreAlwaysOpenOnTheirFirstTab) {

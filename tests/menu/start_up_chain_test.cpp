@@ -93,13 +93,29 @@ TEST_F(StartUpChainTest, TheMenuWaitsForTheConfigurationAndIsLiveThirtyFramesAft
     EXPECT_THAT(web.requests, Contains(HasSubstr(kOpenLog)));
 }
 
-TEST_F(StartUpChainTest, WithoutAnAnswerTheMenuOpensWithItsMusic) {
-    for (const bool connected : {false, true}) {
-        web.connected = connected;
-        open_menu();
-        EXPECT_TRUE(audio.is_playing(Sound::Menu));
-        EXPECT_TRUE(main_menu_is_live());
-    }
+TEST_F(StartUpChainTest, OnlyTheConfigurationReplyStartsTheMenusMusic) {
+    const auto music = [this]() -> std::optional<Sound> {
+        for (const auto& instance : audio.playing) {
+            if (sound_info(instance.sound).music) return instance.sound;
+        }
+        return std::nullopt;
+    };
+    // Offline no configuration is asked for, and the menu stays silent.
+    open_menu();
+    ASSERT_TRUE(main_menu_is_live());
+    EXPECT_EQ(music(), std::nullopt) << "after a launch";
+    come_back_from_a_run();
+    ASSERT_TRUE(main_menu_is_live());
+    EXPECT_EQ(music(), std::nullopt) << "back from a run";
+
+    // A failed request starts it as well as an answer does.
+    web.connected = true;
+    come_back_from_a_run();
+    EXPECT_EQ(music(), Sound::Menu);
+    serve(ver, 0, Holiday::Halloween);
+    come_back_from_a_run();
+    EXPECT_EQ(music(), Sound::EventHalloween);
+    EXPECT_TRUE(main_menu_is_live());
 }
 
 TEST_F(StartUpChainTest, ANewerVersionOverridesTheSwitchedOffUpdateCheck) {
@@ -158,12 +174,29 @@ TEST_F(StartUpChainTest, CheckUpdatesFadesToTheUpdateWindowAndBringsItsNewsBack)
     EXPECT_FALSE(sees("Checking for Update"));
     frames();
     EXPECT_TRUE(sees("Checking for Update"));
+    EXPECT_THAT(look().ring_degrees, testing::ElementsAre(360, 18)) << "its first pass is in this frame";
+    frames(15);
+    EXPECT_THAT(look().ring_degrees, testing::ElementsAre(360, 18)) << "and the next once it has cleared";
     ASSERT_TRUE(until_seen("You have the latest update."));
     click("Accept");
     ASSERT_TRUE(reaches("We are hosting a new event"));
     click("Accept");
     click("Website");
     EXPECT_THAT(system.links, testing::ElementsAre("https://news.example"));
+}
+
+TEST_F(StartUpChainTest, AFadeToTheMenuEndsInAFrameOfTheMenu) {
+    open_menu();
+    click("Check Updates");
+    ASSERT_TRUE(until_seen("Could not connect"));
+    click("Skip");
+    point(kMainPlay.box.centre());
+    audio.played.clear();
+    frames(14);
+    EXPECT_EQ(heard(Sound::menu_cansel), 0);
+    frames();
+    EXPECT_TRUE(black());
+    EXPECT_EQ(heard(Sound::menu_cansel), 1);
 }
 
 }  // namespace

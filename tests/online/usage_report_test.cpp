@@ -24,6 +24,8 @@ TEST_F(UsageReport, HasTheKeysOrderAndLabelsThatServersRelyOn) {
     context.global.settings.svol = 0.7;
     context.global.settings.vvol = 1;
     context.global.settings.autoshare = false;
+    context.global.settings.checkupdate = OnOff::stored(2);
+    context.global.settings.screenshake = OnOff::stored(0.7);
     context.global.progress = {.money = 250,
                                .stvel = 3,
                                .intotems = 4,
@@ -41,7 +43,7 @@ TEST_F(UsageReport, HasTheKeysOrderAndLabelsThatServersRelyOn) {
               "&udecoys=1&utotems=00&utimeskips=2&playerdecoy=Normal%20Decoy&playertotem=Normal%20Totem"
               "&decoys=00&trdecoys=00&indecoys=00&totems=00&sttotems=00&intotems=4&timeskip=00"
               "&chests=250&summerballs=00&pumpkins=00&vel=3&stam=00&carriage=00&fortune=00&recovery=00"
-              "&mvol=00&svol=70&vvol=100&checkupdate=On&autoshare=Off&shake=On&lang=Spanish&screen=Full"
+              "&mvol=00&svol=70&vvol=100&checkupdate=On&autoshare=Off&shake=Off&lang=Spanish&screen=Full"
               "&gamepad=On&tdeaths=00&apptime=2500000");
 }
 

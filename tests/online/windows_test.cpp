@@ -1,5 +1,6 @@
 // The online windows in the whole game, against canned replies.
 
+#include <fmt/format.h>
 #include "harness/online_script.hpp"
 #include "online/services.hpp"
 
@@ -66,6 +67,27 @@ TEST_F(Online, SupportNeedsFundsAndARunningVote) {
     EXPECT_FALSE(sees("Wenla"));
 }
 
+TEST_F(Online, APressFromTheDownloadSupportsNobodyWhenTheCountsArrive) {
+    server.bodies[kVoteService] = "[Girls]\ngirl1=2\n";
+    open_menu([](GlobalState& state) { state.progress.money = 10; });
+    open_vote(*this);
+    ASSERT_TRUE(until_seen("Downloading data..."));
+    web.silent = true;
+    press(Vec2{200, 840});  // the first Support button, under the window
+    frames(3);
+    web.silent = false;
+    ASSERT_TRUE(until([&] { return !sees("Downloading data...") && !sees("Verifying..."); }));
+    EXPECT_TRUE(sees("100%"));
+    frames(2);
+    audio.played.clear();
+    release();
+    EXPECT_FALSE(sees("Buy"));
+    EXPECT_EQ(heard(Sound::menu_sel), 0);
+
+    support(*this, 1);
+    EXPECT_TRUE(sees("Buy"));
+}
+
 TEST_F(Online, ACodeSurvivesAFailureAndIsLoggedWhenRefused) {
     open_menu();
     open_redeem_tab(*this);
@@ -124,7 +146,7 @@ TEST_F(Online, ADownloadThatComesAfterItsWindowHasClosedLeavesNoFile) {
 }
 
 TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
-    server.bodies[kUploadService] = std::string(kUploadAccepted) + "\n";
+    server.bodies[kUploadService] = fmt::format("{}\n", kUploadAccepted);
     set_record(*this, 50, [](GlobalState& state) { state.settings.autoshare = true; });
     await_action(*this);
     ASSERT_TRUE(sees(kFailure));

@@ -10,11 +10,13 @@
 
 #include "platform/fake/fake_platform.hpp"
 #include "platform/sdl/curl_web.hpp"
+#include "platform/sdl/host_resolver.hpp"
 
 namespace pockmire {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = HostResolver::Clock;
 
 /// Gives an order to the name server of silent_name_server_test.py and returns the number of queries
 /// it has seen.
@@ -63,6 +65,32 @@ TEST(SilentNameServer, TheFramesGoOnAndALaterProbeTakesTheLateAnswer) {
     for (int frame = 0; found.empty() && frame < 1000; ++frame) found = web.resolve(kName);
     EXPECT_EQ(found, "192.0.2.7");
     EXPECT_EQ(tell_name_server(port, "count"), 2);
+}
+
+TEST(SilentNameServer, AnAnswerThatTakes50MillisecondsLeavesTheLastOneStandingMeanwhile) {
+    const char* control = std::getenv("POCKMIRE_NAME_SERVER_CONTROL");
+    if (control == nullptr) GTEST_SKIP() << "needs the name server of silent_name_server_test.py";
+    const int port = std::stoi(control);
+    constexpr std::string_view kName = "pockmire-late.test";
+    HostResolver resolver;
+    const auto start = Clock::now();
+    const auto until_found = [&](Clock::time_point now, std::string_view address) {
+        std::string found;
+        for (int frame = 0; found != address && frame < 1000; ++frame) found = resolver.resolve(kName, now);
+        return found;
+    };
+
+    tell_name_server(port, "answer");
+    ASSERT_EQ(until_found(start, "192.0.2.7"), "192.0.2.7");
+    const int seen = tell_name_server(port, "count");
+
+    // Minutes later the answer is old, and the server now answers after 50 ms with another address.
+    tell_name_server(port, "late");
+    const auto later = start + 3min;
+    EXPECT_EQ(resolver.resolve(kName, later), "192.0.2.7");
+    EXPECT_EQ(queries_seen(port, seen + 1), seen + 1);
+    EXPECT_EQ(until_found(later, "192.0.2.8"), "192.0.2.8");
+    EXPECT_EQ(tell_name_server(port, "count"), seen + 1);
 }
 
 }  // namespace

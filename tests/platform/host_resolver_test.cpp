@@ -1,5 +1,6 @@
 #include "platform/sdl/host_resolver.hpp"
 
+#include "online/configuration.hpp"
 #include "online/request_cycle.hpp"
 #include "platform/fake/fake_platform.hpp"
 
@@ -51,12 +52,13 @@ TEST_F(Resolver, ALaterCallTakesTheAnswerAndUsesItForAWhile) {
     EXPECT_EQ(at(2s + HostResolver::kFresh - 1s), "93.184.215.14");
     EXPECT_EQ(lookups.started.size(), 1);
 
-    // Once it is old, a fresh lookup starts, and the old answer stands while that runs, but not for ever.
+    // Once it is old, a fresh lookup starts, and the old answer stands for as long as that runs.
     EXPECT_EQ(at(2s + HostResolver::kFresh), "93.184.215.14");
     EXPECT_EQ(lookups.started.size(), 2);
-    EXPECT_EQ(at(2s + HostResolver::kStale), "");
+    EXPECT_EQ(at(2h), "93.184.215.14");
+    EXPECT_EQ(lookups.started.size(), 2);
     lookups.answer_last("93.184.215.15");
-    EXPECT_EQ(at(2s + HostResolver::kStale), "93.184.215.15");
+    EXPECT_EQ(at(2h), "93.184.215.15");
 }
 
 TEST_F(Resolver, AFailedLookupDropsTheOldAnswerAndTheNextCallTriesAgain) {
@@ -84,14 +86,13 @@ public:
     explicit ResolvingWeb(HostResolver::Start start) : resolver_(std::move(start)) {}
 
     int sent = 0;
+    Clock::time_point now = Clock::now();
 
     RequestId get(const std::string& /*url*/) override { return ++sent; }
     RequestId download(const std::string& /*url*/, std::string_view /*file*/) override { return ++sent; }
     std::vector<WebReply> poll() override { return {}; }
     [[nodiscard]] bool network_connected() const override { return true; }
-    std::string resolve(std::string_view /*host*/) override {
-        return resolver_.resolve("probe.test", Clock::now());
-    }
+    std::string resolve(std::string_view /*host*/) override { return resolver_.resolve("probe.test", now); }
 
 private:
     HostResolver resolver_;
@@ -119,6 +120,24 @@ TEST(ProbeThroughTheResolver, AResolverThatNeverAnswersLeavesTheFramesRunning) {
     EXPECT_EQ(frames_to_end(), 60);
     EXPECT_EQ(web.sent, 1);
     EXPECT_EQ(lookups.started.size(), 1);
+}
+
+TEST(ProbeThroughTheResolver, AfterALongRunTheConfigurationRequestGoesOutWhileTheNameIsLookedUpAgain) {
+    Lookups lookups;
+    ResolvingWeb web(lookups.start());
+    static_cast<void>(request_configuration(web));
+    lookups.answer_last("93.184.215.14");
+    ASSERT_TRUE(request_configuration(web));
+
+    web.now += 5min;
+    web.sent = 0;
+    EXPECT_TRUE(request_configuration(web));
+    EXPECT_EQ(web.sent, 1);
+    EXPECT_EQ(lookups.started.size(), 2);
+
+    // Once the name no longer resolves, the probe fails.
+    lookups.answer_last("");
+    EXPECT_FALSE(request_configuration(web));
 }
 
 TEST(SystemLookup, EndsWithTheAddressOfANameTheMachineKnows) {

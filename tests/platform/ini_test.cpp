@@ -41,5 +41,20 @@ TEST(Ini, ReadsHandWrittenFilesAndOnlyFiniteNumbers) {
     }
 }
 
+TEST(Ini, ReadsEachLineByTheSameRule) {
+    const std::string long_value(10000, 'v');
+    const Ini ini("top=1\n[B]\n; a=2\n# b=3\n[broken\nc : 4 \nd=\"x=y\"\n=5\nlong=" + long_value +
+                  std::string("\n[C]\ne=6\0[D]\nf=7\n", 17));
+    EXPECT_EQ(ini.number("", "top"), 1);
+    EXPECT_FALSE(ini.has("B", "a"));
+    EXPECT_FALSE(ini.has("B", "b"));
+    EXPECT_FALSE(ini.has("broken"));
+    EXPECT_EQ(ini.number("B", "c"), 4);
+    EXPECT_EQ(ini.text("B", "d"), "x=y");
+    EXPECT_EQ(ini.text("B", "long"), long_value.substr(0, 4096));
+    EXPECT_EQ(ini.number("C", "e"), 6);
+    EXPECT_FALSE(ini.has("D"));
+}
+
 }  // namespace
 }  // namespace pockmire

@@ -1,7 +1,8 @@
 """Runs the real web client's name lookups against a name server of the test's own that keeps silent
 until it is told to answer, in a network and a view of /etc of their own. The client must not wait for
 the answer, must start only one lookup for the name however often it is asked, and must take the late
-answer."""
+answer. Told to be late, the server answers every query 50 ms after it came, with another address: an
+old answer must stand while its fresh lookup runs."""
 
 import os
 import socket
@@ -11,6 +12,8 @@ import tempfile
 import threading
 
 ADDRESS = "192.0.2.7"
+LATE_ADDRESS = "192.0.2.8"
+LATE_SECONDS = 0.05
 SKIPPED = 77
 
 
@@ -26,7 +29,8 @@ def answer(query, address):
 
 class NameServer:
     """Holds every query back until the control socket says "answer"; then it answers the held ones
-    and those that follow. Any order is answered with the number of queries seen."""
+    and those that follow. After "late" it answers each query 50 ms after it came, with LATE_ADDRESS.
+    Any order is answered with the number of queries seen."""
 
     def __init__(self):
         self.names = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -37,6 +41,7 @@ class NameServer:
         self.held = []
         self.seen = 0
         self.answering = False
+        self.late = False
         for serve in (self.serve_names, self.serve_control):
             threading.Thread(target=serve, daemon=True).start()
 
@@ -52,14 +57,19 @@ class NameServer:
         while True:
             order, sender = self.control.recvfrom(64)
             with self.lock:
-                self.answering = self.answering or order == b"answer"
+                self.late = self.late or order == b"late"
+                self.answering = self.answering or self.late or order == b"answer"
                 self.release()
                 self.control.sendto(str(self.seen).encode(), sender)
 
     def release(self):
         while self.answering and self.held:
             query, sender = self.held.pop()
-            self.names.sendto(answer(query, ADDRESS), sender)
+            if self.late:
+                reply = answer(query, LATE_ADDRESS)
+                threading.Timer(LATE_SECONDS, self.names.sendto, (reply, sender)).start()
+            else:
+                self.names.sendto(answer(query, ADDRESS), sender)
 
 
 def inside(tests):

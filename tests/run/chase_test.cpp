@@ -66,6 +66,50 @@ TEST_F(Chase, OneDecoyAtATimeDrawsHerAwayAndIsSavedAsSpent) {
     EXPECT_TRUE(until([&] { return !run().decoy; }, 200));
 }
 
+TEST_F(Chase, AnInvulnerableDecoyGlowsBlackUntilItsFirstStep) {
+    start_at_tier(*this, 0, [](GlobalState& global) {
+        global.progress.indecoys = 1;
+        global.progress.player_decoy = DecoyKind::Invulnerable;
+    });
+    const auto glow = [&] {
+        std::vector<Colour> tints;
+        for (const auto& drawn : look().sprites) {
+            if (drawn.sprite == Sprite::atomic) tints.push_back(drawn.style.tint);
+        }
+        return tints;
+    };
+    input.keys[Key::Space].report(true);
+    frames();
+    EXPECT_EQ(glow(), std::vector{kBlack});
+    input.keys[Key::Space].report(false);
+    frames();
+    ASSERT_EQ(glow().size(), 1U);
+    EXPECT_NE(glow().front(), kBlack);
+}
+
+TEST_F(Chase, AStompVibratesAPhoneButNoTabletOrUnknownDevice) {
+    using enum DeviceKind;
+    const std::tuple<PlatformCode, DeviceKind, bool> devices[] = {
+        {PlatformCode::Android, Unidentified, true},
+        {PlatformCode::Android, Tablet, true},
+        {PlatformCode::IOS, Phone, true},
+        {PlatformCode::IOS, SharpPhone, true},
+        {PlatformCode::IOS, Unidentified, false},
+        {PlatformCode::IOS, Tablet, false},
+        {PlatformCode::IOS, SharpTablet, false},
+    };
+    for (const auto& [code, device, vibrates] : devices) {
+        system.about.code = code;
+        system.about.device = device;
+        start_at_tier(*this, 0, [](GlobalState& global) { global.settings.gp_vib = true; });
+        system.vibrations.clear();
+        reach(Stomp);
+        play_until(*this, [&] { return run().goddess.eact != Stomp; });
+        EXPECT_EQ(system.vibrations, vibrates ? std::vector{1000} : std::vector<int>{})
+            << static_cast<int>(code) << " " << static_cast<int>(device);
+    }
+}
+
 TEST_F(Chase, AShieldBouncesHerAndLasts500Frames) {
     start();
     take(PowerUpKind::Shield);

@@ -62,6 +62,40 @@ TEST_F(Death, EveryCrushPaysWhatWasCollectedSinceTheLastAndSaves) {
     EXPECT_TRUE(shows("35"));  // the whole run's chests
 }
 
+TEST_F(Death, ABootLeavesEachSkinFlatInItsOwnPictureAndRhosasLineKnocksItOver) {
+    const auto skins = ItemCatalogue::of(ItemKind::Skin);
+    struct Case {
+        int goddess;
+        int skin;
+    };
+    std::vector<Case> cases;
+    for (const Item& skin : skins) cases.push_back({0, skin.index});
+    cases.push_back({14, 9});
+    for (const auto& [goddess, index] : cases) {
+        const Item& skin = ItemCatalogue::item(ItemKind::Skin, index);
+        start(0, [&](GlobalState& global) {
+            for (const Item* item : {&skin, &ItemCatalogue::item(ItemKind::Goddess, goddess)}) {
+                global.progress.grant(*item);
+                global.progress.select(*item);
+            }
+        });
+        audio.played.clear();
+        get_crushed(*this);
+        const bool flattened = goddess == 0;
+        std::vector<Sprite> crushed;
+        for (const auto& drawn : look().sprites)
+            if (std::ranges::any_of(skins, [&](const Item& any) { return any.crushed == drawn.sprite; }))
+                crushed.push_back(drawn.sprite);
+        EXPECT_EQ(crushed, flattened ? std::vector{skin.crushed} : std::vector<Sprite>{}) << "skin " << index;
+
+        const Runner& runner = run().runner;
+        EXPECT_EQ(runner.sprite, flattened ? skin.crushed : skin.sprite) << "skin " << index;
+        EXPECT_DOUBLE_EQ(std::abs(runner.scale.x), flattened ? 1 : plshsz);
+        EXPECT_DOUBLE_EQ(runner.image_angle, flattened ? 0 : 90 * runner.facing());
+        EXPECT_EQ(heard(Sound::Squish), flattened ? 1 : 0);
+    }
+}
+
 TEST_F(Death, ANewBestNeedsMoreChestsOrAsManyInNoMoreTime) {
     struct Case {
         Amount chests;

@@ -48,6 +48,40 @@ TEST_F(Hud, InJoystickModeTheActionButtonsComeWithTheJoystick) {
     EXPECT_FALSE(disc({1800, 960}, 100));
 }
 
+TEST_F(Hud, TheDashButtonLooksPressedOnlyWhileItsOwnDashLasts) {
+    constexpr Vec2 kDashCircle{1620, 915};
+    const pockmire::Run& run = start([](GlobalState& global) { global.settings.tb_on = true; });
+    const auto looks_pressed = [&] {
+        const Box box = Box::around(kDashCircle, 60, 60);
+        return std::ranges::count_if(look().shapes, [&](const auto& shape) {
+                   return shape.bounds.left == box.left && shape.bounds.top == box.top;
+               }) == 2;  // the pressed look covers the circle with a second disc
+    };
+    press(kDashCircle);
+    EXPECT_TRUE(looks_pressed());
+    frames(14);
+    tap(Key::Control);  // a new dash from the keyboard, in the very frame that ends the first
+    ASSERT_EQ(run.runner.gait, Gait::Dash);
+    ASSERT_TRUE(run.runner.can_dash());
+    EXPECT_FALSE(looks_pressed());
+}
+
+TEST_F(Hud, TheStaminaBarFillsItsFirstSegmentEvenWhenEmpty) {
+    pockmire::Run& run = start();
+    // Stamina, and the width of each filled segment from the left.
+    const std::pair<int, std::vector<double>> bars[] = {
+        {0, {0}}, {50, {26}}, {150, {52, 26}}, {600, {52, 52, 52, 52, 52, 52}}};
+    for (const auto& [stamina, widths] : bars) {
+        run.runner.playerstam = stamina;
+        run.runner.rstamplayer = stamina == 0;
+        std::vector<double> filled;
+        for (const auto& shape : look().shapes) {
+            if (shape.paint.to == kCyan || shape.paint.to == kDarkRed) filled.push_back(shape.bounds.width());
+        }
+        EXPECT_EQ(filled, widths) << stamina;
+    }
+}
+
 TEST_F(Hud, TheClockGrowsAThirdDigitOfMinutes) {
     pockmire::Run& run = start();
     run.clock.frames = (123 * 60 + 5) * 30;

@@ -52,16 +52,17 @@ TEST_F(Illustrated, TheMusicStopsAtOnceAndTheEndIsHeardAtTheMusicVolume) {
 TEST_F(Illustrated, TheFiltersCoverTheirOwnParts) {
     struct Case {
         int goddess;
-        bool Settings::*filter;
+        Filter Settings::*filter;
         int patches;
+        double stored = 1;
     };
-    for (const auto& [goddess, filter, patches] :
+    for (const auto& [goddess, filter, patches, stored] :
          {Case{0, &Settings::gorecensu, 1}, Case{3, &Settings::vorecensu, 1},
           Case{3, &Settings::gorecensu, 0}, Case{1, &Settings::underwearcensu, 1},
-          Case{9, &Settings::gorecensu, 0}}) {
+          Case{9, &Settings::gorecensu, 0}, Case{0, &Settings::gorecensu, 0, 0.7}}) {
         crush(goddess, 1, [&](GlobalState& global) {
             global.settings.gorecensu = global.settings.vorecensu = global.settings.underwearcensu = false;
-            global.settings.*filter = true;
+            global.settings.*filter = Filter::stored(stored);
         });
         play_until(*this, [&] { return scene().cgaction == IllustrationStep::Scroll; });
         EXPECT_EQ(sprites(Sprite::censure), patches) << goddess;
@@ -74,6 +75,30 @@ TEST_F(Illustrated, TheRoomStageShowsOnlyTheForegroundsMeantForIt) {
         crush(goddess, 3);
         play_until(*this, [&] { return scene().cgaction == IllustrationStep::Scroll; });
         EXPECT_EQ(sprites(Sprite::illustration_front), fronts) << goddess;
+    }
+}
+
+TEST_F(Illustrated, UnderTheTallGrassOnlyTheSkysUpperTwoRowsAreLaid) {
+    for (const auto& [goddess, stage] : {std::pair{0, 4}, {8, 4}, {0, 1}}) {
+        crush(goddess, stage);
+        play_until(*this, [&] { return scene().cgaction == IllustrationStep::Scroll; });
+        frames(20);
+        const auto& drawn = look().sprites;
+        const auto sky = std::ranges::find(drawn, Sprite::illustration_sky, &FakeCanvas::DrawnSprite::sprite);
+        ASSERT_NE(sky, drawn.end());
+        if (stage != 4) {
+            EXPECT_FALSE(sky->clip);
+            continue;
+        }
+        ASSERT_TRUE(sky->clip) << goddess;
+        const Box& clip = *sky->clip;
+        const double top = -scene().cgaction_y;
+        EXPECT_EQ(std::tuple(clip.left, clip.top, clip.right, clip.bottom),
+                  std::tuple(0, top, 1920, top + 1652));
+        const auto forest =
+            std::ranges::find(drawn, Sprite::illustration_forest, &FakeCanvas::DrawnSprite::sprite);
+        ASSERT_NE(forest, drawn.end());
+        EXPECT_FALSE(forest->clip) << "the clip ends with the sky";
     }
 }
 

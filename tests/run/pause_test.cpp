@@ -90,6 +90,7 @@ TEST_F(Pause, LeavingPaysNothingAndFinishesTheTutorial) {
     run_of(*this).score.pointchest = run_of(*this).score.paidpointchest = 300;
     open();
     click(kLeave);
+    point(kSmallDialog.first.centre());
     audio.played.clear();
     click(kSmallDialog.first.centre());
     EXPECT_TRUE(audio.played.empty());

@@ -131,5 +131,14 @@ TEST_F(Tutorial, TheArrowBobsTenUnitsDownAndBackIn41Frames) {
     EXPECT_NE(run().tutorial.tutotexy(), before);
 }
 
+TEST_F(Tutorial, TheArrowStartsFromTheTopAfterEachWalkToTheRight) {
+    for (const TutorialStep step : {KeepLeftLesson, CornerLesson}) {
+        reach(step);
+        EXPECT_DOUBLE_EQ(run().tutorial.tutotexy(), 0) << index_of(step);
+        frames();
+        EXPECT_DOUBLE_EQ(run().tutorial.tutotexy(), 0.5) << index_of(step);
+    }
+}
+
 }  // namespace
 }  // namespace pockmire

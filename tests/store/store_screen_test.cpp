@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/shopper.hpp"
+#include "ui/dialog.hpp"
 
 namespace pockmire {
 namespace {
@@ -27,6 +28,24 @@ protected:
     Driver driver;
     Shopper shopper{driver};
 };
+
+TEST_F(StoreScreen, TheAuraGoesOnAcrossVisitsAndThePlaySetUp) {
+    const auto aura = [&] {
+        const auto& drawn = driver.look().sprites;
+        const auto found = std::ranges::find(drawn, Sprite::atomic, &FakeCanvas::DrawnSprite::sprite);
+        return found == drawn.end() ? -1 : found->style.frame;
+    };
+    driver.frames(10);
+    const int before = aura();
+    EXPECT_GE(before, 2);
+    driver.click(kCornerBack.box.centre());
+    driver.click("Play");
+    driver.frames(10);
+    driver.click(kCornerBack.box.centre());  // the play set-up's Back stands in the same corner
+    driver.click(Vec2{830, 717});
+    shopper.choose(StoreTab::Upgrades);
+    EXPECT_GE(aura(), before + 2) << "it turned on in the play set-up";
+}
 
 TEST_F(StoreScreen, WheelKeysAndArrowsMoveTheListByNotchesWithinItsEnds) {
     wheel(+1);

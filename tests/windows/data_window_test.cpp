@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/window_host.hpp"
+#include "ui/dialog.hpp"
 
 namespace pockmire {
 namespace {
@@ -95,6 +96,27 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     EXPECT_FALSE(driver.sees("Data Check"));
     EXPECT_EQ(driver.global().progress.money, 700);
     EXPECT_DOUBLE_EQ(driver.global().settings.over, ver);
+}
+
+TEST_F(SaveDataWindow, OnlyTheDataCheckLetsAPressHeldWhileItWorksTakeItsAccept) {
+    // The data check reads no pointer while it works; the erase-data window reads it and finds nothing live.
+    for (const bool data_check : {true, false}) {
+        SCOPED_TRACE(data_check ? "data check" : "erase data");
+        if (data_check) {
+            write_version(0.2);
+            launch_to("from a newer");
+        } else {
+            open_settings(driver, WindowHost::Menu, earn);
+            driver.click("Delete");
+        }
+        driver.click("Yes");
+        driver.press(kStandardDialog.single.centre());
+        ASSERT_TRUE(driver.until_seen("successfully"));
+        driver.frames();
+        driver.release();
+        driver.frames();
+        EXPECT_NE(driver.sees("successfully"), data_check) << "Accept restarts the game";
+    }
 }
 
 }  // namespace

@@ -40,6 +40,31 @@ TEST_F(NameWindow, AcceptIsDeadUntilADialogIsConfirmed) {
     }
 }
 
+TEST_F(NameWindow, AcceptIsFaintInItsBoxEdgeAndWordAlikeUntilThereIsAName) {
+    constexpr Box kAcceptBox{760, 710, 1160, 830};
+    const auto alphas = [&] {
+        const FakeCanvas& canvas = driver.look();
+        std::vector<double> seen;
+        for (const auto& shape : canvas.shapes_at(kAcceptBox)) seen.push_back(shape.paint.alpha);
+        seen.push_back(std::ranges::find(canvas.texts, "Accept", &FakeCanvas::DrawnText::text)->style.alpha);
+        return seen;
+    };
+    driver.point(kField);
+    EXPECT_EQ(alphas(), std::vector({0.3, 0.3, 0.3}));
+    driver.click(kField);
+    driver.enter_text("Ana");
+    EXPECT_EQ(alphas(), std::vector({0.6, 0.8, 0.8}));
+}
+
+TEST_F(NameWindow, ItsButtonsSoundAlsoWhileTheBackSoundPlays) {
+    driver.click(kField);
+    driver.tap(Key::Escape);
+    ASSERT_TRUE(driver.audio.is_playing(Sound::menu_back));
+    driver.audio.played.clear();
+    driver.click(kField);
+    EXPECT_EQ(driver.heard(Sound::menu_sel), 1);
+}
+
 TEST_F(NameWindow, OnlyAcceptSavesTheName) {
     for (const bool accepted : {false, true}) {
         driver.click(kField);

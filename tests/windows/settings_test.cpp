@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/window_host.hpp"
+#include "ui/dialog.hpp"
 
 namespace pockmire {
 namespace {
@@ -12,9 +13,9 @@ constexpr int kGraphics = 3;
 
 class SettingsIn : public testing::TestWithParam<WindowHost> {
 protected:
-    void open(int tab, PlatformCode device = PlatformCode::Linux) {
+    void open(int tab, PlatformCode device = PlatformCode::Linux, const Driver::Setup& setup = {}) {
         driver.system.about.code = device;
-        open_settings(driver, GetParam());
+        open_settings(driver, GetParam(), setup);
         driver.click(settings_tab(tab));
         driver.audio.played.clear();
     }
@@ -51,7 +52,7 @@ protected:
 
 TEST_P(SettingsIn, EverySwitchTurnsAtOnceAndOutlivesARestart) {
     using enum PlatformCode;
-    const std::tuple<PlatformCode, int, int, std::string_view, bool Settings::*> switches[] = {
+    const std::tuple<PlatformCode, int, int, std::string_view, OnOff Settings::*> switches[] = {
         {Linux, kGeneral, 1, "HighScore Auto-Share", &Settings::autoshare},
         {Linux, kGeneral, 2, "Check for Updates", &Settings::checkupdate},
         {Linux, kGameplay, 0, "Touch buttons", &Settings::tb_on},
@@ -75,6 +76,22 @@ TEST_P(SettingsIn, EverySwitchTurnsAtOnceAndOutlivesARestart) {
             EXPECT_EQ(settings().*field, expected);
             EXPECT_EQ(after_restart().*field, expected);
         }
+    }
+}
+
+TEST_P(SettingsIn, ASwitchLeftAtAnOddNumberShowsOnAboveAHalfAndTurnsTo1) {
+    // What an edited save file holds, the word shown, and what the first release stores.
+    const std::tuple<double, std::string_view, double> stored[] = {
+        {0.7, "On", 1}, {2, "On", 1}, {0.5, "Off", 1}, {-3, "Off", 1}, {1, "On", 0}};
+    for (const auto& [number, shown, released] : stored) {
+        SCOPED_TRACE(number);
+        open(kGraphics, PlatformCode::Linux,
+             [&](GlobalState& global) { global.settings.screenshake = OnOff::stored(number); });
+        EXPECT_EQ(word(1), shown);
+        EXPECT_DOUBLE_EQ(after_restart().screenshake.number(), number) << "kept until changed";
+        driver.click(settings_row(1));
+        EXPECT_EQ(word(1), released == 1 ? "On" : "Off");
+        EXPECT_DOUBLE_EQ(after_restart().screenshake.number(), released);
     }
 }
 
@@ -128,6 +145,7 @@ TEST_P(SettingsIn, ASliderTakesItsTenthFromThePointer) {
 }
 
 TEST_P(SettingsIn, TheMusicFollowsItsSliderWhichKeepsThePressUntilItIsLetGo) {
+    driver.web.connected = true;  // the menu's music starts with the reply to its configuration request
     open(kAudio);
     const double loudest = music_gain();
     driver.press(settings_row(0));
@@ -180,6 +198,19 @@ TEST_P(SettingsIn, EachFilterIsInForceAtOnceAndSavedByAccept) {
     }
 }
 
+TEST_P(SettingsIn, AFilterLeftAtAnOddNumberIsUnmarkedAndTurnsTo1) {
+    for (const double number : {0.7, 2.0}) {
+        open(kGraphics, PlatformCode::Linux,
+             [&](GlobalState& global) { global.settings.vorecensu = Filter::stored(number); });
+        driver.click("Edit");
+        EXPECT_FALSE(driver.sees(Sprite::check_mark)) << number;
+        driver.click(Vec2{830, 435});
+        EXPECT_TRUE(driver.sees(Sprite::check_mark)) << number;
+        driver.click("Accept");
+        EXPECT_DOUBLE_EQ(after_restart().vorecensu.number(), 1) << number;
+    }
+}
+
 TEST_P(SettingsIn, ASubWindowKeepsThePointerFromTheSettingsUnderIt) {
     open(kGeneral);
     driver.click("Delete");
@@ -190,6 +221,16 @@ TEST_P(SettingsIn, ASubWindowKeepsThePointerFromTheSettingsUnderIt) {
     EXPECT_FALSE(driver.sees("delete all game data"));
     EXPECT_EQ(word(1), "Off");
     EXPECT_TRUE(driver.files.exists(kSaveFile));
+}
+
+TEST_P(SettingsIn, ASubWindowTakesThePointerInTheFrameThatOpensIt) {
+    open(kGeneral);
+    driver.press(settings_row(3));  // "Delete"
+    driver.audio.played.clear();
+    driver.input.touches[0].at = kStandardDialog.first.centre();  // the finger leaves on "Yes"
+    driver.release();
+    EXPECT_TRUE(driver.sees("delete all game data"));
+    EXPECT_EQ(driver.heard(Sound::menu_cansel), 1);
 }
 
 TEST_P(SettingsIn, OnlyAPauseRemembersTheTab) {

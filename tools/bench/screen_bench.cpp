@@ -47,7 +47,7 @@ void step(Driver& driver) {
 std::function<void(Driver&)> menu_screen(Vec2 door) {
     return [door](Driver& driver) {
         driver.open_menu();
-        driver.global().voreevent = EventNews::On;
+        driver.global().voreevent = 1;
         driver.context().leave_for(RoomId::Menu);
         driver.frames(4);
         driver.click(door);

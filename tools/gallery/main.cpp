@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "crushed_runners.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "primitives.hpp"
 #include "scene.hpp"
@@ -14,12 +15,17 @@ namespace {
 constexpr std::pair<Lang, std::string_view> kLanguages[] = {
     {Lang::English, "en"}, {Lang::Spanish, "es"}, {Lang::Japanese, "ja"}};
 
+/// Sheets drawn straight onto the canvas, outside any screen of the game.
+constexpr std::pair<std::string_view, void (*)(const Painter&)> kSheets[] = {
+    {"primitives", draw_primitives}, {"crushed-runners", draw_crushed_runners}};
+
 void render(const std::string& folder, std::string_view prefix, Lang lang, std::string_view code,
             Camera& camera) {
     const auto shoot = [&](const std::string& name, const DrawFrame& draw) {
         if (name.starts_with(prefix)) camera.shoot(draw, fmt::format("{}/{}-{}.png", folder, name, code));
     };
-    shoot("primitives", [&](Canvas& canvas) { draw_primitives({canvas, lang}); });
+    for (const auto& [name, draw] : kSheets)
+        shoot(std::string(name), [&, draw = draw](Canvas& canvas) { draw({canvas, lang}); });
     for (const Scene* scene : Scene::all()) {
         if (!scene->name.starts_with(prefix) && !prefix.starts_with(scene->name)) continue;
         Driver driver;

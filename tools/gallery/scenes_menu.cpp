@@ -18,7 +18,8 @@ const Scene kMainMenu("menu-main", [](Driver& driver, const Shoot& shoot) {
 
     for (const HolidayNews holiday : {HolidayNews::Summer, HolidayNews::Halloween}) {
         driver.global().eholiday = holiday;
-        driver.global().ewhosnext = driver.global().voreevent = EventNews::On;
+        driver.global().ewhosnext = EventNews::On;
+        driver.global().voreevent = 1;
         driver.context().leave_for(RoomId::Menu);
         driver.frames(kFadeFrames);
         shoot(holiday == HolidayNews::Summer ? "menu-main-summer" : "menu-main-halloween");

@@ -12,7 +12,7 @@ void open_menu_during(Driver& driver, Holiday holiday, const Driver::Setup& setu
     constexpr int kRoomChangeFrames = 5;
     driver.open_menu(setup);
     driver.global().eholiday = static_cast<HolidayNews>(holiday);
-    driver.global().voreevent = EventNews::On;
+    driver.global().voreevent = 1;
     driver.context().leave_for(RoomId::Menu);  // the events are looked up on the way in
     driver.frames(kRoomChangeFrames);
 }

@@ -26,7 +26,7 @@ public:
         for (const auto& [name, door] : kDoors) {
             if (!name.starts_with(prefix_)) continue;
             driver_.open_menu();
-            driver_.global().voreevent = EventNews::On;
+            driver_.global().voreevent = 1;
             enter(RoomId::Menu);
             watch_.time(name, [&, at = door] {
                 driver_.click(at);

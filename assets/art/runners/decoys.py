@@ -50,14 +50,7 @@ def _dazed_eyes(y):
     return mark(f"M-10 {y}l6 5m0 -5l-6 5M4 {y}l6 5m0 -5l-6 5", width=1.6)
 
 
-def pancake(colour, middle):
-    """Flattened and seeing stars, from the side; the floor is at y 20."""
-    splat = "M-24 20Q-31 16 -23 13Q-27 6 -17 9Q0 2 17 9Q27 5 23 13Q31 17 24 20Z"
-    body = solid(splat, colour, 2) + oval(0, 13, 15, 6.5, middle, 1.5) + _dazed_eyes(10)
-    return rimmed(body + _seeing_stars((-16, -3, 5), (0, -9, 6), (16, -3, 5)), 1)
-
-
-def _seeing_stars(*points):
+def seeing_stars(*points):
     return "".join(star(x, y, r, line=1.2) for x, y, r in points)
 
 
@@ -69,7 +62,7 @@ def flattened_dummy():
     target = oval(-2, 13.5, 7, 3, RED, 1.3) + ellipse(-2, 13.5, 3.5, 1.5, WHITE) + ellipse(-2, 13.5, 1.5, 0.7, RED)
     spring = mark("M14 10q4 -3 0 -5q-4 -2 0 -5q4 -2 0 -5", STEEL, 1.6)
     key = place(KEY, x=28, y=-7, scale=0.4, angle=-30)
-    return rimmed(straws + mat + stitches + target + spring + key + _seeing_stars((-14, -1, 5), (-1, -8, 5.5)), 1)
+    return rimmed(straws + mat + stitches + target + spring + key + seeing_stars((-14, -1, 5), (-1, -8, 5.5)), 1)
 
 
 def flattened_ghost():
@@ -78,7 +71,7 @@ def flattened_ghost():
     eyes = ellipse(-7, 13, 2.5, 3, INK) + ellipse(3, 13, 2.2, 3, INK) + ellipse(-2, 17.5, 2.5, 1.5, INK)
     lantern = place(LANTERN, x=25, y=10, scale=0.42, angle=80)
     wisp = mark("M-16 8q-4 -6 2 -10q5 -4 0 -10", WHITE, 1.8, opacity=0.8)
-    return rimmed(solid(puddle, MIST, 2) + eyes + lantern + wisp + _seeing_stars((-2, -6, 5.5), (11, -2, 4.5)), 1)
+    return rimmed(solid(puddle, MIST, 2) + eyes + lantern + wisp + seeing_stars((-2, -6, 5.5), (11, -2, 4.5)), 1)
 
 
 def flattened_armour():
@@ -88,7 +81,7 @@ def flattened_armour():
     helmet = place(HELMET, x=19, y=11, scale=0.29, angle=-24)
     shield = place(SHIELD, x=-21, y=15, scale=0.28, angle=-80)
     spring = mark("M-4 10q-4 -3 0 -5q4 -2 0 -5q-4 -2 0 -5", GOLD, 1.6)
-    return rimmed(plate + dents + shield + helmet + spring + _seeing_stars((-12, -4, 5), (2, -10, 4.5)), 1)
+    return rimmed(plate + dents + shield + helmet + spring + seeing_stars((-12, -4, 5), (2, -10, 4.5)), 1)
 
 
 def splat_from_above():

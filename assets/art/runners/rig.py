@@ -42,11 +42,12 @@ def face(running, blinking):
     return picture + mouth
 
 
-def head(look, running=False, blinking=False):
+def head(look, running=False, blinking=False, features=None):
     if not look.has_face:
         return look.headgear
     skull = ellipse(0, 0, 27, 24, shade(look.skin, 0.13), LINE) + ellipse(0, -2, 24.5, 20.5, look.skin)
-    return skull + ball(-22, 6, 5.5, look.skin, 2) + face(running, blinking) + look.headgear
+    features = face(running, blinking) if features is None else features
+    return skull + ball(-22, 6, 5.5, look.skin, 2) + features + look.headgear
 
 
 def torso(look):

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ public:
         Sprite sprite;
         Vec2 at;
         SpriteStyle style;
+        std::optional<Box> clip;  // in force as it was drawn
     };
     struct DrawnText {
         std::string text;
@@ -24,6 +27,7 @@ public:
     struct DrawnShape {
         Box bounds;
         Paint paint;
+        double width = 0;  // of an outline or a ring; 0 for a filled shape
     };
 
     std::vector<DrawnSprite> sprites;
@@ -33,9 +37,9 @@ public:
     std::vector<Box> views;
 
     void set_view(const Box& view) override { views.push_back(view); }
-    void set_clip(const std::optional<Box>&) override {}
+    void set_clip(const std::optional<Box>& clip) override { clip_ = clip; }
     void sprite(Sprite sprite, Vec2 at, const SpriteStyle& style) override {
-        if (style.alpha > 0) sprites.push_back({sprite, at, style});
+        if (style.alpha > 0) sprites.push_back({sprite, at, style, clip_});
     }
     void text(std::string_view text, Vec2 at, const TextStyle& style) override {
         if (style.alpha > 0) texts.push_back({std::string(text), at, style});
@@ -47,8 +51,8 @@ public:
         if (alpha > 0) covers.push_back({colour, alpha});
     }
     void fill_box(const Box& box, double, const Paint& paint) override { shapes.push_back({box, paint}); }
-    void outline_box(const Box& box, double, double, const Paint& paint) override {
-        shapes.push_back({box, paint});
+    void outline_box(const Box& box, double, double width, const Paint& paint) override {
+        shapes.push_back({box, paint, width});
     }
     void fill_triangle(const std::array<Vec2, 3>& corners, const Paint& paint) override {
         shapes.push_back({Box::around(corners[0], 0, 0).including(corners[1]).including(corners[2]), paint});
@@ -56,8 +60,8 @@ public:
     void fill_disc(Vec2 centre, double radius, const Paint& paint) override {
         shapes.push_back({Box::around(centre, radius, radius), paint});
     }
-    void ring(Vec2 centre, double radius, double, double degrees, const Paint& paint) override {
-        fill_disc(centre, radius, paint);
+    void ring(Vec2 centre, double radius, double width, double degrees, const Paint& paint) override {
+        shapes.push_back({Box::around(centre, radius, radius), paint, width});
         ring_degrees.push_back(degrees);
     }
     void prefetch(Sprite sprite, int, double) override { prefetched.push_back(sprite); }
@@ -66,9 +70,20 @@ public:
         prefetched.clear();
     }
 
+    /// The shapes drawn with exactly these bounds, in their order.
+    [[nodiscard]] std::vector<DrawnShape> shapes_at(const Box& bounds) const {
+        std::vector<DrawnShape> found;
+        std::ranges::copy_if(shapes, std::back_inserter(found),
+                             [&](const DrawnShape& shape) { return shape.bounds == bounds; });
+        return found;
+    }
+
     std::vector<double> ring_degrees;
     int flushes = 0;
     std::vector<Sprite> prefetched;  // since the last flush
+
+private:
+    std::optional<Box> clip_;
 };
 
 }  // namespace pockmire

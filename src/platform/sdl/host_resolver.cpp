@@ -40,13 +40,15 @@ std::string HostResolver::resolve(std::string_view host, Clock::time_point now) 
     if (auto address = literal_address(name)) return *address;
 
     const auto answer = answers_.find(name);
-    const auto age = answer != answers_.end() ? now - answer->second.when : Clock::duration::max();
-    if (age < kFresh) return answer->second.address;
+    const bool known = answer != answers_.end();
+    if (known && now - answer->second.when < kFresh) return answer->second.address;
 
     auto running = running_.find(name);
     if (running == running_.end()) running = running_.emplace(name, start_(name)).first;
     const std::optional<std::string> found = running->second->wait(kLongestWait);
-    if (!found) return age < kStale ? answer->second.address : "";
+    // A lookup slower than the wait says nothing of the network, however long the last answer is old: that
+    // answer stands until the fresh lookup ends.
+    if (!found) return known ? answer->second.address : "";
 
     running_.erase(running);
     if (found->empty()) {

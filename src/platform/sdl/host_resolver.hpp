@@ -24,8 +24,9 @@ public:
 std::unique_ptr<NameLookup> start_system_lookup(const std::string& host);
 
 /// Resolves host names without holding up the frame. A lookup that needs more than a short wait answers
-/// "" and goes on; a later call for the same name takes its answer. An answer is used again for a while,
-/// and a little longer while a fresh lookup of the name runs.
+/// "" and goes on; a later call for the same name takes its answer. An answer is used again for a while;
+/// after that a fresh lookup of the name starts, and the last answer stands until it ends. Only a lookup
+/// that fails drops it.
 class HostResolver {
 public:
     using Clock = std::chrono::steady_clock;
@@ -33,7 +34,6 @@ public:
 
     static constexpr std::chrono::milliseconds kLongestWait{5};
     static constexpr std::chrono::seconds kFresh{60};
-    static constexpr std::chrono::seconds kStale{120};
 
     explicit HostResolver(Start start = start_system_lookup);
 

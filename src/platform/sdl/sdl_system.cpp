@@ -23,6 +23,8 @@ PlatformCode platform_code() {
 
 SystemInfo SdlSystem::info() const {
     SystemInfo info{platform_code(), system_version(), "en", ""};
+    if (info.code == PlatformCode::IOS)
+        info.device = SDL_IsTablet() == SDL_TRUE ? DeviceKind::Tablet : DeviceKind::Phone;
     const Handle<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
     if (locale && locale->language != nullptr) {
         info.language = locale->language;
