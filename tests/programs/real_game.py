@@ -165,8 +165,7 @@ class RealGame:
 def alone():
     """Runs the calling script again in a network of its own, so that no other server on the machine
     answers its game. True in that run, or where the system can't give it one."""
-    # Root needs no namespace of users for it, and Wine takes no pointer events in one.
-    isolated = ["unshare", "--net", *([] if os.geteuid() == 0 else ["--map-root-user"])]
+    isolated = ["unshare", "--net", "--map-root-user"]
     if os.environ.get("POCKMIRE_ALONE"):
         subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
         return True

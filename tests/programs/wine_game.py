@@ -7,11 +7,22 @@ Its Windows lives in the build folder, made on the first run; the game keeps its
 import os
 import socket
 import subprocess
+import sys
 from pathlib import Path
 
-from real_game import RealGame, wait_for
+from real_game import RealGame, alone, wait_for
 
 STAND_IN_PORT = 47615
+
+
+def alone_with_a_display():
+    """As real_game.alone, and in that network an X display of its own: Wine takes no pointer events from
+    a display that listens outside the network. True in that run."""
+    if not alone() or os.environ.get("POCKMIRE_DISPLAY"):
+        return True
+    display = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1920x1080x24"]
+    environment = os.environ | {"POCKMIRE_DISPLAY": "1"}
+    sys.exit(subprocess.run([*display, sys.executable, "-B", *sys.argv], env=environment).returncode)
 
 
 def environment(build):

@@ -1,15 +1,14 @@
 """Kills the Windows game under Wine in the middle of a save: wine_kill_while_saving.py BUILD_DIR [TIMES]
 
 As kill_while_saving.py does on Linux, with the game in its own %APPDATA%\\Pockmire. After each kill the
-stand-in server that the game started must end too. Run it under xvfb-run.
+stand-in server that the game started must end too. It brings its own display.
 """
 
 import shutil
 import sys
 
 from kill_while_saving import kill_again_and_again
-from real_game import alone
-from wine_game import game_folder, start, wait_for_the_server_to_end
+from wine_game import alone_with_a_display, game_folder, start, wait_for_the_server_to_end
 
 
 def main(build, times="50"):
@@ -20,5 +19,5 @@ def main(build, times="50"):
     return outcomes["damaged"] > 0
 
 
-if __name__ == "__main__" and alone():
+if __name__ == "__main__" and alone_with_a_display():
     sys.exit(main(*sys.argv[1:]))

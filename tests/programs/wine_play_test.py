@@ -2,7 +2,7 @@
 
 The first launch to the main menu, a run to the crush and its save, the usage report naming Windows, a
 second game refused while the first runs, and a second launch that keeps what the first saved. The
-game starts its stand-in server itself and ends it when it closes. Run it under xvfb-run.
+game starts its stand-in server itself and ends it when it closes. It brings its own display.
 """
 
 import shutil
@@ -10,8 +10,7 @@ import subprocess
 import sys
 
 from play_test import ACCEPT, best_run, close, first_launch, menu_on_top, press_until, run_to_game_over
-from real_game import alone
-from wine_game import WineGame, game_folder, server_listening, start, wait_for_the_server_to_end
+from wine_game import WineGame, alone_with_a_display, game_folder, server_listening, start, wait_for_the_server_to_end
 
 
 def second_game_refused(build):
@@ -50,5 +49,5 @@ def main(build):
     wait_for_the_server_to_end()
 
 
-if __name__ == "__main__" and alone():
+if __name__ == "__main__" and alone_with_a_display():
     main(sys.argv[1])
