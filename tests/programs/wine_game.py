@@ -1,7 +1,7 @@
-"""The Windows game under Wine, in the X display that it is run in, driven as real_game.py drives Linux's.
+"""The Windows game under Wine, driven as real_game.py drives Linux's.
 
-Its Windows lives in the build folder, made on the first run; the game keeps its files in that Windows's
-%APPDATA%\\Pockmire, as on a real one.
+Its Windows lives in the build folder (wine-play), made on the first run; the game keeps its files in that
+Windows's %APPDATA%\\Pockmire, as on a real one.
 """
 
 import os
@@ -27,7 +27,8 @@ def alone_with_a_display():
 
 
 def environment(build):
-    prefix = Path(build).resolve() / "wine"
+    # Not the Windows that the test program runs in, whose processes would keep to the machine's network.
+    prefix = Path(build).resolve() / "wine-play"
     # Wine would offer to download its .NET and browser parts; the game needs neither.
     wine = {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
     return os.environ | wine | {"SDL_AUDIODRIVER": "dummy", "LANG": "C"}
