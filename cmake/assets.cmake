@@ -4,7 +4,7 @@ find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(PNGQUANT pngquant REQUIRED)
 find_file(POCKMIRE_FONT Mplus1-Bold.otf PATHS /usr/share/fonts /usr/local/share/fonts
-          PATH_SUFFIXES opentype/mplus mplus OTF REQUIRED)
+          PATH_SUFFIXES opentype/mplus mplus OTF REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 set(sources ${PROJECT_SOURCE_DIR}/assets)
 set(ASSET_DIR ${PROJECT_BINARY_DIR}/assets)

@@ -1,0 +1,48 @@
+"""Makes the .deb with cpack, installs it with apt-get as a player would, and plays it from its menu entry:
+deb_test.py BUILD_DIR
+
+apt-get must find every dependency the package names, the menu entry must start the installed launcher,
+and the game it brings up must take a click and save it. The package is removed again at the end.
+Needs root, as apt-get does; skipped otherwise.
+"""
+
+import configparser
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from real_game import RealGame, clicks, wait_for
+
+ACCEPT = (960, 770)
+SKIPPED = 77
+
+if os.geteuid() != 0:
+    print("installing a package needs root")
+    sys.exit(SKIPPED)
+
+build = Path(sys.argv[1]).resolve()
+with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory() as home:
+    subprocess.run(["cpack", "-G", "DEB", "--config", build / "CPackConfig.cmake", "-B", packages],
+                   check=True, capture_output=True)
+    (package,) = Path(packages).glob("pockmire_*.deb")
+    fields = subprocess.run(["dpkg-deb", "--field", package, "Depends"], check=True, capture_output=True, text=True)
+    assert "libsdl2-2.0-0" in fields.stdout and "libcurl4" in fields.stdout, fields.stdout
+
+    environment = os.environ | {"DEBIAN_FRONTEND": "noninteractive"}
+    subprocess.run(["apt-get", "install", "--yes", "--no-install-recommends", package], check=True,
+                   capture_output=True, env=environment)
+    try:
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read("/usr/share/applications/pockmire.desktop")
+        desktop = entry["Desktop Entry"]
+        launcher = Path(desktop["Exec"].strip('"'))
+        assert launcher == Path("/usr/bin/pockmire"), launcher
+        assert Path(f"/usr/share/icons/hicolor/256x256/apps/{desktop['Icon']}.png").is_file()
+        with RealGame(launcher.resolve().parent, home) as game:
+            wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
+    finally:
+        subprocess.run(["apt-get", "remove", "--yes", "pockmire"], check=True, capture_output=True, env=environment)
+print("the packaged game installs and runs")
