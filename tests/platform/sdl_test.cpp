@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -242,7 +243,9 @@ TEST(Camera, TheBusyRingIsABandAlongTheRimFromTwelveCounterClockwise) {
     };
     // The left half: a band 6 units wide, a hole, and nothing on the right.
     EXPECT_EQ(row(580), ".###...................");
-    EXPECT_EQ(column(957), ".###.............~###.");  // ~ an edge that takes in part of a pixel
+    // ~ an edge that takes in part of a pixel; OpenGL and the software renderer, which draws where the
+    // system's renderer needs a window, round the edges half a pixel apart.
+    EXPECT_THAT(column(957), testing::AnyOf(".###.............~###.", "~##~.............~##~."));
     EXPECT_EQ(column(963), "......................");
 }
 

@@ -1,16 +1,17 @@
-"""The Windows game under Wine, in the X display that it is run in, driven as real_game.py drives Linux's.
+"""The Windows game under Wine, driven as real_game.py drives Linux's.
 
-Its Windows lives in the build folder, made on the first run; the game keeps its files in that Windows's
-%APPDATA%\\Pockmire, as on a real one.
+Its Windows lives in the build folder (wine-play), made on the first run; the game keeps its files in that
+Windows's %APPDATA%\\Pockmire, as on a real one.
 """
 
 import os
 import socket
 import subprocess
 import sys
+import time
 from pathlib import Path
 
-from real_game import RealGame, alone, wait_for
+from real_game import RealGame, alone, wait_for, xdotool
 
 STAND_IN_PORT = 47615
 
@@ -26,7 +27,8 @@ def alone_with_a_display():
 
 
 def environment(build):
-    prefix = Path(build).resolve() / "wine"
+    # Not the Windows that the test program runs in, whose processes would keep to the machine's network.
+    prefix = Path(build).resolve() / "wine-play"
     # Wine would offer to download its .NET and browser parts; the game needs neither.
     wine = {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
     return os.environ | wine | {"SDL_AUDIODRIVER": "dummy", "LANG": "C"}
@@ -64,9 +66,35 @@ def wait_for_the_server_to_end():
     wait_for("the stand-in server to end with the game", lambda: not server_listening(), seconds=20)
 
 
+def focus_before_input():
+    """Without a window manager Wine's window loses the keyboard now and then, so every press and key goes
+    to it after focusing it, as a window manager would keep it focused."""
+    import play_test  # pylint: disable=import-outside-toplevel
+    import real_game  # pylint: disable=import-outside-toplevel
+
+    plain = real_game.xdotool
+
+    def focused(*arguments):
+        if arguments and arguments[0] in ("mousemove", "key", "type"):
+            window = RealGame.window().split("\n")[0]
+            if window:
+                plain("windowfocus", "--sync", window)
+        return plain(*arguments)
+
+    real_game.xdotool = play_test.xdotool = focused
+
+
 class WineGame(RealGame):
     """The game as a player starts it on Windows: no launcher, the game sees to its folder and server."""
 
     def __init__(self, build):  # pylint: disable=super-init-not-called
         self.build, self.folder = Path(build), game_folder(build)
         self.launcher = start(build, start_new_session=True)
+
+    def __enter__(self):
+        super().__enter__()
+        # A press made while Wine still moves the window to full screen can be lost halfway, and the
+        # game would then wait for a release that never comes.
+        wait_for("the window in full screen", lambda: "1920x1080" in xdotool("getwindowgeometry", self.window()))
+        time.sleep(2)
+        return self

@@ -8,10 +8,11 @@ import shutil
 import sys
 
 from kill_while_saving import kill_again_and_again
-from wine_game import alone_with_a_display, game_folder, start, wait_for_the_server_to_end
+from wine_game import alone_with_a_display, focus_before_input, game_folder, start, wait_for_the_server_to_end
 
 
 def main(build, times="50"):
+    focus_before_input()
     folder = game_folder(build)
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)

@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 from play_test import ACCEPT, best_run, close, first_launch, menu_on_top, press_until, run_to_game_over
-from wine_game import WineGame, alone_with_a_display, game_folder, server_listening, start, wait_for_the_server_to_end
+from wine_game import WineGame, alone_with_a_display, focus_before_input, game_folder, server_listening, start, wait_for_the_server_to_end
 
 
 def second_game_refused(build):
@@ -21,6 +21,7 @@ def second_game_refused(build):
 
 
 def main(build):
+    focus_before_input()
     folder = game_folder(build)
     shutil.rmtree(folder, ignore_errors=True)
     assert not server_listening(), "another server holds the stand-in's port"
