@@ -87,12 +87,14 @@ void Menu::step_resting() {
     raise_forced_window();
     if (menu == Screen::PlaySetup || (menu == Screen::Store && store_.tab() == StoreTab::Upgrades))
         aura_.step(context_.random);
+    const Screen before = menu;
     if (win) {
         step_covered_screen();
         std::visit([this](auto& window) { step_window(window); }, *win);
     } else {
         step_screen();
     }
+    if (menu != before && !win) step_opened_screen();
 }
 
 bool Menu::on_dark_screen() const {

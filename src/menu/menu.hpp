@@ -64,9 +64,11 @@ private:
     void open(MainItem item);
     void step_screen();
     void step_covered_screen();
+    /// The first pass of a screen that this frame's release opened, for those that take one.
+    void step_opened_screen();
     void step_play_setup();
     void step_information();
-    void step_store();
+    void step_store(Store::Pass pass = Store::Pass::Full);
     void step_vote();
     void step_feeding();
     [[nodiscard]] PlaySetup::Cover setup_cover() const;

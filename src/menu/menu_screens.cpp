@@ -65,6 +65,26 @@ void Menu::step_covered_screen() {
     }
 }
 
+// The information window, the store's list and the settings read the pointer after the menu's own items,
+// so the release that opens one of them is followed by its first pass in the same frame: nothing is pressed
+// there yet, but the control under the pointer lights up and ticks at once.
+void Menu::step_opened_screen() {
+    switch (menu) {
+        case Screen::Information: step_information(); break;
+        case Screen::Store: step_store(Store::Pass::Opening); break;
+        case Screen::Settings:
+            if (settings_.step(context_)) menu = Screen::Main;
+            break;
+        case Screen::StartUp:
+        case Screen::Credits:
+        case Screen::Main:
+        case Screen::PlaySetup:
+        case Screen::Close:
+        case Screen::Vote:
+        case Screen::Feeding: break;  // these take the pointer with the menu's items, from the next frame
+    }
+}
+
 void Menu::step_play_setup() {
     switch (setup_.step(context_)) {
         case PlaySetup::Wish::None: break;
@@ -82,8 +102,8 @@ void Menu::step_information() {
     raise_forced_window();
 }
 
-void Menu::step_store() {
-    const StoreWishes wishes = store_.step(context_, events_.holidayevent);
+void Menu::step_store(Store::Pass pass) {
+    const StoreWishes wishes = store_.step(context_, events_.holidayevent, pass);
     if (wishes.leave) menu = Screen::Main;
     if (wishes.purchase) win = PurchaseWindow(*wishes.purchase, context_.global.progress);
     if (wishes.submit_code) win = Redemption(context_.global);

@@ -35,16 +35,21 @@ void draw_wallets(Canvas& canvas, const Progress& progress, Holiday holiday) {
 
 }  // namespace
 
-StoreWishes Store::step(Context& context, Holiday holiday) {
+StoreWishes Store::step(Context& context, Holiday holiday, Pass pass) {
     StoreWishes wishes;
-    frame_input_.poll(context, [&](PointerPass& pointer) {
-        wishes.leave = pointer.released(kCornerBack.box);
-        if (wishes.leave) context.play(Sound::menu_back);
-        for (const StoreTab tab : kStoreTabs) {
-            if (tab != storetap && pointer.released(tab_button(tab).box)) choose_tab(tab, holiday);
-        }
-    });
-    scroll_.step(context);
+    if (pass == Pass::Opening) {
+        frame_input_.cover(context);
+        scroll_.step_covered(context);
+    } else {
+        frame_input_.poll(context, [&](PointerPass& pointer) {
+            wishes.leave = pointer.released(kCornerBack.box);
+            if (wishes.leave) context.play(Sound::menu_back);
+            for (const StoreTab tab : kStoreTabs) {
+                if (tab != storetap && pointer.released(tab_button(tab).box)) choose_tab(tab, holiday);
+            }
+        });
+        scroll_.step(context);
+    }
     step_store_items(context, holiday, wishes);
     return wishes;
 }

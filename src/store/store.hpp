@@ -20,7 +20,14 @@ class Store {
 public:
     explicit Store(Holiday holiday) : scroll_(scroll_extent(storetap, holiday)) {}
 
-    StoreWishes step(Context& context, Holiday holiday);
+    /// Which of the store's controls a frame reaches.
+    enum class Pass {
+        Full,
+        /// The frame in which the store opens: the release that opened it has been spent on the menu,
+        /// so only the list takes the pointer (and the wheel and the keys scroll).
+        Opening,
+    };
+    StoreWishes step(Context& context, Holiday holiday, Pass pass = Pass::Full);
     /// One frame under a window: nothing takes the pointer, but the wheel and the keys still scroll.
     void step_covered(Context& context);
     bool on_text_reply(const Context& context, const TextReply& reply) {

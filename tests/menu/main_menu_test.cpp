@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "menu/menu_player.hpp"
+#include "ui/dialog.hpp"
+#include "windows/page.hpp"
 
 namespace pockmire {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(MainMenuTest, TheSettingsAndTheStoreAlwaysOpenOnTheirFirstTab) {
         click(icon);
         EXPECT_EQ(look().texts.size(), first_tab) << tab;
         click("< Back");
+    }
+}
+
+TEST_F(MainMenuTest, TheReleaseThatOpensAPageAlsoGivesItsControlsTheirFirstHover) {
+    struct Case {
+        const char* screen;
+        Vec2 item;
+        Vec2 lift_at;  // a finger may leave anywhere once its press is taken
+        int ticks_at_once;
+    };
+    const Case cases[] = {
+        {"Game Information", kMainInformation.box.centre(), kPageBack.box.centre(), 1},
+        {"Settings", kSettingsIcon, {755, 245}, 1},             // "Audio"
+        {"Featured", kStoreIcon, {410, 447}, 1},                // the first card's price
+        {"Featured", kStoreIcon, kCornerBack.box.centre(), 0},  // the frame's own controls wait
+    };
+    open_menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen << " " << c.lift_at.x);
+        press(c.item);
+        audio.played.clear();
+        input.touches[0].at = c.lift_at;
+        release();
+        ASSERT_TRUE(sees(c.screen));
+        EXPECT_EQ(heard(Sound::menu_cansel), c.ticks_at_once);
+        frames();
+        EXPECT_EQ(heard(Sound::menu_cansel), 1) << "it ticks once";
+        click(kCornerBack.box.centre());
+        click(kPageBack.box.centre());
+        ASSERT_TRUE(main_menu_is_live());
     }
 }
 
