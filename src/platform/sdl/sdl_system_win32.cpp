@@ -1,5 +1,6 @@
 #include <windows.h>
 // After windows.h, which it needs.
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "platform/sdl/sdl_system.hpp"
@@ -21,7 +22,10 @@ int system_version() {
 }
 
 void open_in_browser(const std::string& url) {
+    // The shell may hand the address to a handler that needs COM on this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     ShellExecuteW(nullptr, L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (SUCCEEDED(com)) CoUninitialize();
 }
 
 }  // namespace pockmire
