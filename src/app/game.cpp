@@ -17,7 +17,7 @@ void Game::launch() {
     const Platform& platform = context_.platform;
     platform.audio.stop_all();
     platform.canvas.flush_textures();
-    context_.global = game_start(platform);
+    context_.global = game_start(platform, context_.global);  // keeps what waited for a held file
     Menu::prefetch(context_);
     context_.random = Random(platform.system.random_seed());
     room_ = std::make_unique<Menu>(context_, MenuEntry::Launch);

@@ -26,6 +26,7 @@ enum class EventNews { Off = -1, Unset, On };
 struct GlobalState {
     Settings settings;
     Progress progress;
+    SaveHold hold;
 
     PlatformCode mobilever = PlatformCode::Unknown;
     RoomId rm = RoomId::Menu;          // where the load room leads

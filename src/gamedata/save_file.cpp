@@ -26,6 +26,7 @@ void write_progress(Ini& ini, const Progress& progress) {
 }
 
 void save_gamedata(Files& files, const GlobalState& global) {
+    if (global.hold.damaged) return;
     if (files.exists(kSaveFile)) {
         edit_save_file(files, [&](Ini& ini) { write_progress(ini, global.progress); });
         return;
@@ -49,9 +50,13 @@ bool load_gamedata(const Files& files, Progress& progress) {
     return dterr == 0;
 }
 
-void save_settings(Files& files, const Settings& settings, std::initializer_list<SettingField> fields) {
+void save_settings(Files& files, GlobalState& global, std::initializer_list<SettingField> fields) {
+    if (global.hold.damaged) {
+        for (const SettingField& field : fields) global.hold.wait_for(field);
+        return;
+    }
     edit_save_file(files, [&](Ini& ini) {
-        for (const SettingField& field : fields) write_setting(ini, settings, field);
+        for (const SettingField& field : fields) write_setting(ini, global.settings, field);
     });
 }
 

@@ -64,11 +64,11 @@ bool read(const Ini& ini, std::string_view key, std::string& value) {
     value = ini.text(kSettingsSection, key).value_or(value);
     return ini.has(kSettingsSection, key);
 }
+/// A key that holds no number leaves the value as it was, and is still there: nothing overwrites it.
 template <typename Value>
 bool read(const Ini& ini, std::string_view key, Value& value) {
-    const auto stored = ini.number(kSettingsSection, key);
-    if (stored) take(*stored, value);
-    return stored.has_value();
+    if (const auto stored = ini.number(kSettingsSection, key)) take(*stored, value);
+    return ini.has(kSettingsSection, key);
 }
 
 void write(Ini& ini, std::string_view key, const std::string& value) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "gamedata/text.hpp"
 #include "platform/build_settings.hpp"
@@ -88,6 +90,26 @@ struct Settings {
     Filter underwearcensu = false;
     Filter nudecensu = false;
     Filter dirtycensu = false;
+};
+
+/// One setting, as in &Settings::mvol.
+using SettingField =
+    std::variant<bool Settings::*, OnOff Settings::*, Filter Settings::*, double Settings::*,
+                 std::string Settings::*, Lang Settings::*, Tutorial Settings::*, MobileMovement Settings::*>;
+
+/// A save file that the last load found damaged is kept byte for byte until the player has answered for
+/// it. Settings changed meanwhile live in memory and wait here; they are written once the file is sound
+/// again or has been erased, and a restart carries them over.
+struct SaveHold {
+    bool damaged = false;
+    std::vector<SettingField> waiting;
+
+    void wait_for(SettingField field) {
+        for (const SettingField& held : waiting) {
+            if (held == field) return;
+        }
+        waiting.push_back(field);
+    }
 };
 
 }  // namespace pockmire

@@ -55,7 +55,7 @@ void create_save_file(const Platform& platform, const GlobalState& global) {
 
 void read_settings(const Platform& platform, GlobalState& global) {
     Settings& settings = global.settings;
-    edit_save_file(platform.files, [&](Ini& ini) {
+    edit_save_file(platform.files, global.hold, [&](Ini& ini) {
         complete_first_launch_time(ini, platform.system);
         reconcile_settings(ini, settings);
         if (!global.mobile() && std::exchange(settings.vibration, false))
@@ -65,16 +65,36 @@ void read_settings(const Platform& platform, GlobalState& global) {
     if (!is_web_address(settings.website)) settings.website = kWebsite;
 }
 
+/// The settings that the game before a restart kept waiting for its held file.
+void carry_waiting(const GlobalState& before, GlobalState& global) {
+    for (const SettingField& field : before.hold.waiting) {
+        std::visit([&](auto member) { global.settings.*member = before.settings.*member; }, field);
+        global.hold.wait_for(field);
+    }
+}
+
+void write_waiting(Files& files, SaveHold& hold, const Settings& settings) {
+    if (hold.damaged || hold.waiting.empty()) return;
+    const bool written = edit_save_file(files, [&](Ini& ini) {
+        for (const SettingField& field : hold.waiting) write_setting(ini, settings, field);
+    });
+    if (written) hold.waiting.clear();
+}
+
 }  // namespace
 
-GlobalState game_start(const Platform& platform) {
+GlobalState game_start(const Platform& platform, const GlobalState& before) {
     GlobalState global = defaults_for(platform.system.info().code);
     if (platform.files.exists(kSaveFile)) {
+        // The menu's room start, which follows at once, reports the damage.
+        global.hold.damaged = !load_gamedata(platform.files, global.progress);
         read_settings(platform, global);
-        // Damage is reported by the load at the menu's room start, which follows at once.
-        static_cast<void>(load_gamedata(platform.files, global.progress));
+        carry_waiting(before, global);
+        write_waiting(platform.files, global.hold, global.settings);
     } else {
+        carry_waiting(before, global);
         create_save_file(platform, global);
+        global.hold.waiting.clear();
     }
     if (global.mobile()) {
         platform.window.set_stretched(global.settings.sfullscreen);
@@ -89,21 +109,24 @@ bool reload_gamedata(const Platform& platform, GlobalState& global) {
     if (settings.tutorial != Tutorial::Finished) settings.tutorial = Tutorial::Offer;
     if (!global.mobile()) settings.sfullscreen = platform.window.fullscreen();
     if (!platform.files.exists(kSaveFile)) {
+        global.hold = {};  // a new file is written whole, from memory
         save_gamedata(platform.files, global);
         return true;
     }
-    edit_save_file(platform.files, [&](Ini& ini) {
+    // Damage found once holds the file for the rest of the launch: only the player's answer ends it.
+    if (!load_gamedata(platform.files, global.progress)) global.hold.damaged = true;
+    edit_save_file(platform.files, global.hold, [&](Ini& ini) {
         reconcile_setting(ini, settings, &Settings::tutorial);
         // The frame's sync then stores the window's real state, where the two differ.
         if (!global.mobile()) reconcile_setting(ini, settings, &Settings::sfullscreen);
     });
-    return load_gamedata(platform.files, global.progress);
+    return !global.hold.damaged;
 }
 
 void sync_fullscreen(const Platform& platform, GlobalState& global) {
     if (global.mobile() || platform.window.fullscreen() == global.settings.sfullscreen) return;
     global.settings.sfullscreen = !global.settings.sfullscreen;
-    save_settings(platform.files, global.settings, {&Settings::sfullscreen});
+    save_settings(platform.files, global, {&Settings::sfullscreen});
 }
 
 }  // namespace pockmire

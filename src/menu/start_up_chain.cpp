@@ -114,7 +114,7 @@ void StartUpChain::open_data_window(DataMatter matter) {
     stage_ = Stage::Data;
 }
 
-void StartUpChain::leave_window(const Context& context) {
+void StartUpChain::leave_window(Context& context) {
     leaving_ = false;
     if (stage_ == Stage::Update) {
         context.save_settings({&Settings::website});

@@ -42,7 +42,7 @@ private:
     void ask_next_question(const Settings& settings);
     void open_data_window(DataMatter matter);
     void open_update_window();
-    void leave_window(const Context& context);
+    void leave_window(Context& context);
     bool step_window(Context& context);
 
     MenuEntry entry_;

@@ -41,8 +41,8 @@ struct Context {
     void play(Sound sound) const { platform.audio.play(sound, global.settings.svol); }
 
     void save_gamedata() const { pockmire::save_gamedata(platform.files, global); }
-    void save_settings(std::initializer_list<SettingField> fields) const {
-        pockmire::save_settings(platform.files, global.settings, fields);
+    void save_settings(std::initializer_list<SettingField> fields) {
+        pockmire::save_settings(platform.files, global, fields);
     }
 };
 

@@ -163,7 +163,7 @@ TEST_F(SaveFile, AFileWithoutTheDeathsOrThePlayerDataGivesNothing) {
 
 TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {
     files.remove(kSaveFile);
-    save_settings(files, global.settings, {&Settings::tutorial});
+    save_settings(files, global, {&Settings::tutorial});
     EXPECT_FALSE(files.exists(kSaveFile));
 }
 

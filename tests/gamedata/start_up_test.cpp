@@ -43,6 +43,7 @@ TEST_F(StartUp, StoredSettingsAreCompletedAndBroughtIntoRange) {
                                          {"GOL", "5"},
                                          {"GOD", "1"},
                                          {"GTI", "12"},
+                                         {"GOA", "on"},
                                          {"PDN", " Ann Lee!"},
                                          {"WSL", "file:///etc"}}) {
             ini.set("GOI", key, value);
@@ -57,10 +58,28 @@ TEST_F(StartUp, StoredSettingsAreCompletedAndBroughtIntoRange) {
     EXPECT_EQ(settings.tutorial, Tutorial::Offer);
     EXPECT_EQ(settings.username, "AnnLee");
     EXPECT_EQ(settings.website, kWebsite);
+    EXPECT_FALSE(settings.autoshare);
+    EXPECT_EQ(file().text("GOI", "GOA"), "on") << "a key that is there is never overwritten at start";
     EXPECT_EQ(file().number("GOI", "GOD"), 0);
     EXPECT_EQ(file().number("GOI", "GOTW"), 1);
     EXPECT_EQ(file().number("DTI", "DTD"), 2);
     EXPECT_EQ(file().number("DTI", "DTY"), 2025);
+}
+
+TEST_F(StartUp, TheStoredTutorialStateRestartsTheGuideOrStaysFinished) {
+    // A number below 0 counts as finished: kept as read, it would lock the play set-up to the tutorial with
+    // no guide to say so. The file keeps what it holds.
+    for (const auto& [stored, expected] : {std::pair{"-2", Tutorial::Finished},
+                                           {"0", Tutorial::Finished},
+                                           {"12", Tutorial::Offer},
+                                           {"junk", Tutorial::Offer}}) {
+        files.remove(kSaveFile);
+        GlobalState global = game_start(platform());
+        edit_save_file(files, [&](Ini& ini) { ini.set("GOI", "GTI", stored); });
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.settings.tutorial, expected) << stored;
+        EXPECT_EQ(file().text("GOI", "GTI"), stored);
+    }
 }
 
 TEST_F(StartUp, AnyBytesGiveTheDamagedState) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "harness/window_host.hpp"
 #include "ui/dialog.hpp"
 
@@ -9,13 +12,20 @@ namespace {
 constexpr int kFadeFrames = 60;
 
 class SaveDataWindow : public testing::Test {
-protected:
+public:
     static void earn(GlobalState& global) { global.progress.money = 700; }
 
     void launch_to(std::string_view question) {
         driver.launch();
         driver.frames(kFadeFrames);
         ASSERT_TRUE(driver.sees(question));
+    }
+
+    /// Waits until the text shows and its window has cleared from black.
+    bool reaches(std::string_view text) {
+        if (!driver.until_seen(text, kFadeFrames)) return false;
+        driver.frames(15);
+        return true;
     }
 
     void write_version(double version) {
@@ -78,6 +88,79 @@ TEST_F(SaveDataWindow, AnEditedOrNewerSaveIsKeptByNoAndDeletedByYes) {
         launch_to(question);
         delete_into_first_launch();
     }
+}
+
+/// Ways in which a save file gets damaged on a disk or by an editor.
+std::string damaged(const std::string& intact, std::string_view how) {
+    std::string text = intact;
+    if (how == "a NUL byte") return text.insert(100, 1, '\0');
+    if (how == "cut short") return text.substr(0, text.size() * 2 / 3);
+    if (how == "a commented-out header") return text.replace(text.find("[PDI]"), 0, ";");
+    if (how == "a line with no separator") return text.replace(text.find('=', text.find("[PDI]")), 1, "");
+    if (how == "CR-only line ends") {
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
+    }
+    std::string utf16 = "\xff\xfe";  // UTF-16, as an editor may save it
+    for (const char byte : text) utf16 += {byte, '\0'};
+    return utf16;
+}
+
+/// A player with neither a language nor a name, whose save file is damaged: the start-up asks for both,
+/// then whether to delete the data. `meanwhile` looks at the disk at each question.
+void answer_up_to_the_data_check(SaveDataWindow& test, Driver& driver,
+                                 const std::function<void()>& meanwhile) {
+    driver.launch();
+    ASSERT_TRUE(test.reaches("Select Language"));
+    meanwhile();
+    driver.click(Vec2{825, 595});  // Japanese
+    driver.click("承認");
+    ASSERT_TRUE(test.reaches("名前"));
+    driver.click(Vec2{960, 580});
+    driver.enter_text("Ada");
+    driver.click("承認");
+    ASSERT_TRUE(test.reaches("破損"));
+    meanwhile();
+}
+
+void write_damaged_save(Driver& driver, std::string_view how) {
+    driver.lang = Lang::NotChosen;
+    driver.write_save([](GlobalState& global) {
+        global.progress.money = 400;
+        global.progress.grant(ItemCatalogue::item(ItemKind::Stage, 3));
+        global.settings.username.clear();
+    });
+    driver.files.write(kSaveFile, damaged(*driver.files.read(kSaveFile), how));
+}
+
+TEST_F(SaveDataWindow, ADamagedSaveStaysByteForByteThroughTheStartUpAndNo) {
+    for (const std::string_view how : {"a NUL byte", "cut short", "a commented-out header",
+                                       "a line with no separator", "CR-only line ends", "UTF-16"}) {
+        SCOPED_TRACE(how);
+        write_damaged_save(driver, how);
+        const std::string bytes = *driver.files.read(kSaveFile);
+        const auto on_disk = [&] { EXPECT_EQ(driver.files.read(kSaveFile).value_or("(missing)"), bytes); };
+        answer_up_to_the_data_check(*this, driver, on_disk);
+        driver.click("いいえ");
+        driver.frames();
+        EXPECT_TRUE(driver.game().ended());
+        on_disk();
+    }
+}
+
+TEST_F(SaveDataWindow, WhatWasChosenBeforeADamagedSaveIsErasedGoesIntoTheNewOne) {
+    write_damaged_save(driver, "a NUL byte");
+    answer_up_to_the_data_check(*this, driver, [] {});
+    driver.click("はい");
+    ASSERT_TRUE(driver.until_seen("削除されました"));
+    driver.click("承認");
+    driver.frames(kFadeFrames);
+
+    EXPECT_FALSE(driver.sees("言語を選択する") || driver.sees("名前")) << "nothing is asked twice";
+    EXPECT_EQ(driver.save_file().number("GOI", "GOL"), static_cast<int>(Lang::Japanese));
+    EXPECT_EQ(driver.save_file().text("GOI", "PDN"), "Ada");
+    EXPECT_TRUE(driver.save_file().has("OSI")) << "written as at a first launch";
+    EXPECT_EQ(driver.saved(), Progress{});
 }
 
 TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
