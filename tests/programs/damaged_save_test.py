@@ -87,8 +87,8 @@ def main(build):
         save.write_bytes(damages(intact)["a NUL byte"])
         with RealGame(build, home) as game:
             answer_the_questions(game)
-            click(*YES)
-            wait_for("the deletion", lambda: not save.exists())
+            # The deletion takes four seconds, after which Accept stands clear of where Yes was.
+            wait_for("the deletion", lambda: not save.exists(), clicks(YES), patience=6)
             wait_for("the new file", lambda: save.exists() and game.text("GOI", "PDN") == "Ada", clicks(ACCEPT),
                      patience=3)
             assert game.number("GOI", "GOL") == 3, "the language given before the deletion was lost"
