@@ -71,7 +71,7 @@ bool Menu::step_departure(Departure departure) {
     switch (departure) {
         case Departure::UpdateCheck:
             menu = Screen::StartUp;
-            start_up_.check_updates(context_);
+            start_up_.check_updates(context_, fade_);
             return false;
         case Departure::Credits: menu = Screen::Credits; return true;
         case Departure::Run: context_.room_change = RoomChange::Load; return false;

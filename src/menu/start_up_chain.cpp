@@ -28,9 +28,9 @@ StartUpChain::StartUpChain(Context& context, MenuEntry entry, bool damaged)
     if (!holidaycheck) end_waiting();
 }
 
-void StartUpChain::check_updates(Context& context) {
+void StartUpChain::check_updates(Context& context, Fade& fade) {
     open_update_window();
-    leaving_ = step_window(context);
+    pass_window(context, fade);
 }
 
 void StartUpChain::open_update_window() {
@@ -83,7 +83,7 @@ bool StartUpChain::step(Context& context, Fade& fade) {
         stage_ = Stage::Language;
         if (const auto matter = version_matter(context.global.settings)) open_data_window(*matter);
     }
-    leaving_ = step_window(context);
+    pass_window(context, fade);
     return stage_ == Stage::Finished;
 }
 
@@ -122,6 +122,13 @@ void StartUpChain::leave_window(Context& context) {
     } else {
         ask_next_question(context.global.settings);
     }
+}
+
+// The fade to black after an answer runs later in the same frame as the window, so the release itself makes
+// its first step and what comes next takes its first pass in the 15th frame after it.
+void StartUpChain::pass_window(Context& context, Fade& fade) {
+    leaving_ = step_window(context);
+    if (leaving_) fade.darken();
 }
 
 bool StartUpChain::step_window(Context& context) {

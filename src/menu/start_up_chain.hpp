@@ -19,7 +19,7 @@ public:
 
     /// Runs the end of the chain again, from the update window on, which takes its first pass at once:
     /// the fade to black that led here has just ended.
-    void check_updates(Context& context);
+    void check_updates(Context& context, Fade& fade);
 
     /// True when the last question is answered.
     bool step(Context& context, Fade& fade);
@@ -43,6 +43,7 @@ private:
     void open_data_window(DataMatter matter);
     void open_update_window();
     void leave_window(Context& context);
+    void pass_window(Context& context, Fade& fade);
     bool step_window(Context& context);
 
     MenuEntry entry_;

@@ -1,14 +1,23 @@
 #include "run/offers.hpp"
 
+#include "platform/utf8.hpp"
+
 namespace pockmire {
 namespace {
 
 constexpr Choices kChoices{Text{"Use", "Usar", "使用"}, kCancel};
 
+/// A word of a line laid out in pieces, centred on its own x.
+struct Piece {
+    std::string_view text;
+    double x;
+};
+
 struct Offer {
     Text question;
     double scale;
     ByLang<double> pitch;
+    std::span<const Piece> japanese_head{};  // drawn in place of the first line of the Japanese question
 };
 
 constexpr Offer kTimeSkips{{"You can use the Time Skips to#advance the growth of the goddess.",
@@ -16,16 +25,35 @@ constexpr Offer kTimeSkips{{"You can use the Time Skips to#advance the growth of
                             "時間のスキップを使用して、女神#の成長を進めることができます。"},
                            0.45,
                            45};
+// The number stands apart from the words around it, as the stock beside the picture does.
+constexpr Piece kTotemHead[] = {{"トーテムを", 840}, {"1", 1000}, {"つ使用", 1105}};
 constexpr Offer kTotem{{"You can use 1 Totem#to avoid death.", "Puedes usar 1 Tótem#para evitar la muerte.",
                         "トーテムを1つ使用#すると死を回避できます。"},
                        0.55,
-                       {45, 45, 55}};
+                       {45, 45, 55},
+                       kTotemHead};
+
+void draw_question(const Painter& painter, const Offer& offer) {
+    const TextStyle style{.scale = offer.scale, .alpha = 0.8, .max_width = kSmallDialog.text_width()};
+    const double pitch = offer.pitch.in(painter.lang);
+    std::vector<std::string_view> lines = split_lines(offer.question.in(painter.lang));
+    Vec2 at{960, 390};
+    if (painter.lang == Lang::Japanese && !offer.japanese_head.empty()) {
+        for (const Piece& piece : offer.japanese_head)
+            painter.canvas.text(piece.text, {piece.x, at.y}, style);
+        lines.erase(lines.begin());
+        at.y += pitch;
+    }
+    for (const std::string_view line : lines) {
+        painter.canvas.text(line, at, style);
+        at.y += pitch;
+    }
+}
 
 void draw_offer(const Painter& painter, const Offer& offer, int frame, int count,
                 const PressReleaseInput& input) {
     draw_dialog(painter, kSmallDialog, kChoices, input);
-    painter.lines(offer.question, {960, 390}, offer.pitch.in(painter.lang),
-                  {.scale = offer.scale, .alpha = 0.8, .max_width = kSmallDialog.text_width()});
+    draw_question(painter, offer);
     painter.canvas.sprite(Sprite::powerups, {900, 540}, {.frame = frame, .scale = 0.75});
     painter.canvas.text(std::to_string(count), {1025, 540}, {.scale = 0.65, .alpha = 0.8});
 }

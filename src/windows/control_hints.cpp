@@ -117,6 +117,8 @@ constexpr Hints kTouchScreen{{
     {kDash, {touch_dash}},
     {kDecoy, {touch_decoy}},
 }};
+// The keys stand in the Japanese move line as in the others: the blanks of "[ / ]" are too narrow in our font
+// for letters laid over them, which would cover the slash and the brackets.
 constexpr Hints kKeyboard{{
     {{"Pause Menu: [Escape]", "Menú de Pausa: [Escape]", "ポーズメニュー: [エスケープ]"}},
     {{"Move: [A/D] or [Left/Right]", "Moverse: [A/D] o [Izquierda/Derecha]", "移動: [A/D] または [左/右]"}},

@@ -192,11 +192,31 @@ TEST_F(StartUpChainTest, AFadeToTheMenuEndsInAFrameOfTheMenu) {
     click("Skip");
     point(kMainPlay.box.centre());
     audio.played.clear();
-    frames(14);
+    frames(13);
     EXPECT_EQ(heard(Sound::menu_cansel), 0);
     frames();
     EXPECT_TRUE(black());
-    EXPECT_EQ(heard(Sound::menu_cansel), 1);
+    EXPECT_EQ(heard(Sound::menu_cansel), 1) << "the 15th frame after the release is the menu's first";
+}
+
+TEST_F(StartUpChainTest, AnAnsweredWindowStartsItsFadeInTheFrameOfTheAnswer) {
+    // The release makes the first of the 15 steps to black, so what follows comes in the 15th frame after it.
+    const auto follows_in_fifteen = [this](std::string_view answer, std::string_view next) {
+        click(answer);
+        frames(14);
+        if (sees(next)) return false;
+        frames();
+        return black() && sees(next);
+    };
+    launch();
+    ASSERT_TRUE(reaches("Select Language"));
+    EXPECT_TRUE(follows_in_fifteen("Accept", "What's your name?"));
+    frames(15);
+    click(Vec2{960, 580});
+    enter_text("Ada");
+    EXPECT_TRUE(follows_in_fifteen("Accept", "Checking for Update"));
+    ASSERT_TRUE(reaches("Could not connect"));
+    EXPECT_TRUE(follows_in_fifteen("Skip", "Check Updates"));
 }
 
 }  // namespace

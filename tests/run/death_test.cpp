@@ -161,6 +161,22 @@ TEST_F(Death, EachKindOfTotemRevivesInItsOwnWay) {
     }
 }
 
+TEST_F(Death, TheJapaneseOfferSetsTheNumberApartFromItsWords) {
+    lang = Lang::Japanese;
+    start(0, [](GlobalState& global) { global.progress.totems = 1; });
+    crush_and_wait_for(DeathPhase::ReviveOffer);
+    std::vector<std::pair<std::string, Vec2>> first_line;
+    for (const auto& drawn : look().texts) {
+        if (drawn.at.y == 390) first_line.emplace_back(drawn.text, drawn.at);
+    }
+    ASSERT_EQ(first_line.size(), 3U);
+    EXPECT_EQ(first_line[0].first + first_line[1].first + first_line[2].first, "トーテムを1つ使用");
+    EXPECT_EQ(first_line[1].first, "1");
+    EXPECT_LT(first_line[0].second.x, first_line[1].second.x);
+    EXPECT_LT(first_line[1].second.x, first_line[2].second.x);
+    EXPECT_TRUE(shows("すると死を回避できます。"));
+}
+
 TEST_F(Death, CancelEndsTheRunAndLeavesTheTotem) {
     start(0, [](GlobalState& global) { global.progress.totems = 1; });
     crush_and_wait_for(DeathPhase::ReviveOffer);

@@ -113,6 +113,52 @@ TEST_F(Loot, EachRollDrawsAListAndAKindWhoseBlanksGrowWithHerScale) {
     }
 }
 
+/// What the entries of a list of `length` entries would give, when each roll's draw of an entry, worked again
+/// on a copy of the generator, always says what the roll gave. Empty when some draw disagrees or some entry
+/// was never drawn.
+std::map<int, Roll> entries_of(const std::vector<std::pair<Random, Roll>>& draws, int length) {
+    std::map<int, Roll> entries;
+    for (auto [random, got] : draws) {
+        const auto [entry, first] = entries.try_emplace(random.below(length), got);
+        if (entry->second != got) return {};
+    }
+    return std::ssize(entries) == length ? entries : std::map<int, Roll>{};
+}
+
+// The shares above can't tell one blank more or less in the longer lists, which are drawn rarely. Here the
+// generator is copied before each roll, so the test knows which list the roll drew and which number drew its
+// entry: the shortest length for which every entry always gives the same is the list's length.
+TEST_F(Loot, EachListHoldsItsKindsAndBlanksEntryByEntry) {
+    // The list that each of the eight first draws names, numbered as in lists().
+    constexpr std::size_t kListOfDraw[] = {0, 1, 0, 3, 2, 0, 1, 0};
+    for (int tier = 0; tier <= kTopTier; tier += 2) {
+        start();
+        at_tier(tier, tier);
+        std::array<std::vector<std::pair<Random, Roll>>, 4> draws;
+        for (int roll = 0; roll < 20000; ++roll) {
+            Random replay = context().random;
+            std::size_t list = kListOfDraw[replay.below(8)];
+            if (tier == kTopTier && list == 3) list = 1;
+            release_drops(run(), context(), 1500);
+            draws.at(list).emplace_back(replay,
+                                        run().pickups.empty() ? Roll() : Roll(run().pickups.back().kind));
+            run().pickups.clear();
+        }
+        const int band = std::min(tier / 2, 5);
+        for (std::size_t list = 0; list < 4; ++list) {
+            if (tier == kTopTier && list == 3) continue;
+            std::map<Roll, int> expected{{std::nullopt, lists(tier)[list].blanks[band]}};
+            for (const auto& [kind, count] : lists(tier)[list].kinds) expected[kind] = count;
+            std::map<int, Roll> entries;
+            for (int length = 1; entries.empty() && length <= 40; ++length)
+                entries = entries_of(draws[list], length);
+            std::map<Roll, int> found;
+            for (const auto& [entry, got] : entries) ++found[got];
+            EXPECT_EQ(found, expected) << "tier " << tier << ", list " << list;
+        }
+    }
+}
+
 TEST_F(Loot, WhatIsHeldOrLyingComesRarelyADecoyOrTotemNeverAndBlanksBecomeCoins) {
     const auto base = expected_shares(0, 1);
     const double blank = base.at(std::nullopt);
@@ -277,7 +323,10 @@ TEST_F(Loot, AChestThatWouldFallOnHerFootWaitsUntilTheCarriageIsClearOfIt) {
                           before.at.x > 560;
         audio.played.clear();
         step_play(run(), context(), {});
-        if (over && before.chestdrop <= 0) postponed = frame;
+        if (over && before.chestdrop <= 0) {
+            postponed = frame;
+            EXPECT_EQ(run().supplier.carriage->chestdrop, 10) << "the countdown starts again at 1, in tenths";
+        }
         if (heard(Sound::Drop) == 0) continue;
         EXPECT_FALSE(over);
         ASSERT_TRUE(postponed);

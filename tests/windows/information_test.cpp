@@ -36,6 +36,18 @@ TEST(Information, ExplainsTheControlsInUseAndClosesOnlyByBack) {
     }
 }
 
+TEST(Information, BackSoundsOnlyItsOwnSound) {
+    for (const WindowHost host : {WindowHost::Menu, WindowHost::Pause}) {
+        Driver driver;
+        open_information(driver, host);
+        driver.frames(FakeAudio::kSoundFrames + 1);  // the select sound of the press that opened it is over
+        driver.audio.played.clear();
+        driver.click("< Back");
+        EXPECT_EQ(driver.heard(Sound::menu_back), 1);
+        EXPECT_EQ(driver.heard(Sound::menu_sel), 0);
+    }
+}
+
 TEST(Information, AMobileDeviceShowsItsTouchControlsInEveryLanguageEvenWithAPad) {
     for (const Lang lang : {Lang::English, Lang::Spanish, Lang::Japanese}) {
         Driver driver;

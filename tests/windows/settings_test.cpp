@@ -198,6 +198,34 @@ TEST_P(SettingsIn, EachFilterIsInForceAtOnceAndSavedByAccept) {
     }
 }
 
+TEST_P(SettingsIn, EveryReleaseInTheLanguageAndFilterWindowsSelectsEvenWhileBackSounds) {
+    // "No" in the erase-data window sounds menu_back, which still plays while the next windows take releases.
+    const auto after_a_no = [this](int tab, Vec2 opener) {
+        open(kGeneral);
+        driver.click("Delete");
+        driver.click("No");
+        if (tab != kGeneral) driver.click(settings_tab(tab));
+        driver.click(opener);
+    };
+    const auto selects = [this](Vec2 at) {
+        driver.audio.played.clear();
+        EXPECT_TRUE(driver.audio.is_playing(Sound::menu_back));
+        driver.click(at);
+        return driver.heard(Sound::menu_sel) == 1 && driver.heard(Sound::menu_back) == 0;
+    };
+    after_a_no(kGeneral, settings_row(0));
+    EXPECT_TRUE(selects({825, 445})) << "English, the language already chosen";
+    EXPECT_TRUE(selects({825, 520})) << "Español";
+    EXPECT_EQ(settings().lang, Lang::Spanish);
+    EXPECT_TRUE(selects({960, 770})) << "Accept";
+    EXPECT_FALSE(driver.sees("Seleccione Idioma"));
+
+    after_a_no(kGraphics, settings_row(3));
+    EXPECT_TRUE(selects({830, 340})) << "Gore";
+    EXPECT_TRUE(selects({960, 860})) << "Accept";
+    EXPECT_FALSE(driver.sees("Mark to Censor Content"));
+}
+
 TEST_P(SettingsIn, AFilterLeftAtAnOddNumberIsUnmarkedAndTurnsTo1) {
     for (const double number : {0.7, 2.0}) {
         open(kGraphics, PlatformCode::Linux,
