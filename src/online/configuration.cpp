@@ -58,7 +58,7 @@ RequestId request_version_file(Web& web) {
 }
 
 std::optional<RequestId> request_configuration(Web& web) {
-    if (!probe_connectivity(web)) return std::nullopt;
+    if (!probe_connectivity(web, LookupWait::RoomStart)) return std::nullopt;
     return request_version_file(web);
 }
 

@@ -29,8 +29,9 @@ bool RecordShare::step(Context& context, bool gamepad) {
         upload_.emplace(context.global, kLook);
         return false;
     }
-    const auto result = upload_->step(
-        context, [&] { return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad}); });
+    const auto result = upload_->step(context, input_, [&] {
+        return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad});
+    });
     if (result == OnlineAction::Result::Answered) {
         upload_.reset();
         shared_ = true;
@@ -51,7 +52,7 @@ Choices RecordShare::choices() const {
 void RecordShare::draw(const Painter& painter) const {
     draw_dialog(painter, kWideDialog, choices(), input_);
     if (upload_) {
-        upload_->draw(painter);
+        upload_->draw(painter, input_);
     } else {
         draw_message(painter, kLook.message, shared_ ? kShared : kOffer, kSilver);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "harness/online_script.hpp"
+#include "online/online_window.hpp"
 #include "online/services.hpp"
 
 namespace pockmire {
@@ -155,6 +156,94 @@ TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
     await_action(*this);
     EXPECT_TRUE(sees("been successfully shared."));
 }
+
+/// Online work that ends in a button.
+struct HeldThroughTheWork {
+    const char* name;
+    std::function<void(Online&)> start;  // from the machine on to the window
+    std::string_view working;            // shown while it works
+    std::string_view ended;              // shown once it has ended
+    Box button;                          // shown then
+
+    friend void PrintTo(const HeldThroughTheWork& held, std::ostream* out) { *out << held.name; }
+};
+
+/// From the main menu with the network gone, so that the action fails.
+std::function<void(Online&)> offline(void (*open)(Driver&)) {
+    return [open](Online& test) {
+        test.open_menu();
+        test.web.connected = false;
+        open(test);
+    };
+}
+
+const HeldThroughTheWork kHeldThroughTheWork[] = {
+    {"UpdateWindowSkip", offline(check_updates), "Checking connection...", kFailure, kStandardDialog.second},
+    {"LeaderboardCancel", offline(open_leaderboard), "Checking connection...", kFailure,
+     kOnlineDialog.second},
+    {"LeaderboardAccept",
+     [](Online& test) {
+         test.server.bodies[kLeaderboardService] = "[Top1]\nname=Ann\n";
+         test.open_menu();
+         open_leaderboard(test);
+     },
+     "Downloading data...", "Rank", kTableDialog.first},
+    {"WrongCodeAccept",
+     [](Online& test) {
+         test.server.bodies[kRedeemService] = "Error-2";
+         test.open_menu();
+         open_redeem_tab(test);
+         submit_code(test, kCode);
+     },
+     "Searching for data...",
+     "Wrong Code",
+     {810, 750, 1110, 830}},
+    {"VoteCancel", offline(open_vote), "Checking connection...", kFailure, kOnlineDialog.second},
+    {"VoteReceiptAccept",
+     [](Online& test) {
+         test.enter_vote([](GlobalState& state) { state.progress.money = 10; });
+         support(test, 1);
+         buy_votes(test, 1);
+     },
+     "Checking connection...", "made successfully.", kSmallDialog.single},
+    {"RecordShareCancel",
+     [](Online& test) {
+         test.web.connected = false;
+         set_record(test, 50, [](GlobalState& state) { state.settings.autoshare = true; });
+     },
+     "Checking connection...", kFailure, kWideDialog.second},
+    {"RecordSharedAccept",
+     [](Online& test) {
+         test.server.bodies[kUploadService] = kUploadAccepted;
+         set_record(test, 50, [](GlobalState& state) { state.settings.autoshare = true; });
+     },
+     "Uploading data...", "been successfully shared.", kWideDialog.single},
+};
+
+struct PressHeld : Online, testing::WithParamInterface<HeldThroughTheWork> {};
+
+TEST_P(PressHeld, ThroughTheWorkSelectsNothingThatItsEndShows) {
+    const HeldThroughTheWork& host = GetParam();
+    host.start(*this);
+    ASSERT_TRUE(until_seen(host.working));
+    press(host.button.centre());
+    ASSERT_TRUE(until_seen(host.ended, 800));
+    frames(2);
+    audio.played.clear();
+    release();
+    frames(30);
+    EXPECT_TRUE(sees(host.ended));
+    EXPECT_EQ(heard(Sound::menu_sel) + heard(Sound::menu_back), 0);
+
+    // The button was there, and a press that begins over it is its own.
+    click(host.button.centre());
+    EXPECT_EQ(heard(Sound::menu_sel) + heard(Sound::menu_back), 1);
+    frames(30);
+    EXPECT_FALSE(sees(host.ended));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PressHeld, testing::ValuesIn(kHeldThroughTheWork),
+                         [](const auto& held) { return held.param.name; });
 
 }  // namespace
 }  // namespace pockmire
