@@ -19,7 +19,8 @@ constexpr ActionLook kLook{kWideDialog, {{445, 525}, {415, 495, 545}, 0.55, 0.8}
 }  // namespace
 
 RecordShare::RecordShare(const GlobalState& global, const RunUsage& usage) : usage_(usage) {
-    if (global.settings.autoshare) upload_.emplace(global, kLook);
+    // Any other number that an edited save holds asks first, though the settings show it as on.
+    if (global.settings.autoshare.is_one()) upload_.emplace(global, kLook);
 }
 
 bool RecordShare::step(Context& context, bool gamepad) {

@@ -4,6 +4,7 @@
 #include "harness/online_script.hpp"
 #include "online/online_window.hpp"
 #include "online/services.hpp"
+#include "ui/music.hpp"
 
 namespace pockmire {
 namespace {
@@ -23,6 +24,15 @@ struct Online : testing::Test, Driver {
         open_menu(setup);
         open_vote(*this);
         await_action(*this);
+    }
+
+    /// From the main menu through an update window that finds the game current, and back until the
+    /// main menu is live again.
+    void pass_an_update_check() {
+        check_updates(*this);
+        ASSERT_TRUE(until_seen("You have the latest update."));
+        click("Accept");
+        frames(60);
     }
 };
 
@@ -155,6 +165,58 @@ TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
     click("Retry");
     await_action(*this);
     EXPECT_TRUE(sees("been successfully shared."));
+}
+
+TEST_F(Online, OnlyAnAutoShareOfExactly1UploadsWithoutAsking) {
+    for (const auto& [number, asks] : {std::pair{1.0, false}, {0.7, true}, {2.0, true}, {0.0, true}}) {
+        set_record(*this, 50, [&](GlobalState& state) { state.settings.autoshare = OnOff::stored(number); });
+        EXPECT_EQ(sees("Would you like to share it?"), asks) << number;
+        EXPECT_EQ(sees("Checking connection..."), !asks) << number;
+    }
+}
+
+/// Which of the menu's tracks plays.
+std::optional<Holiday> menu_music(const FakeAudio& audio) {
+    for (const Holiday holiday : {Holiday::None, Holiday::Summer, Holiday::Halloween}) {
+        if (audio.is_playing(menu_track(holiday))) return holiday;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Online, AVersionReplyTakesOverThePlainMenuTrackAndAnEndedHolidayGivesItBack) {
+    server.announce("0.1", Holiday::Summer);
+    open_menu();
+    ASSERT_EQ(menu_music(audio), Holiday::Summer);
+    struct Step {
+        Holiday named;
+        Holiday plays;
+    };
+    using enum Holiday;
+    for (const auto& [named, plays] :
+         {Step{Halloween, Summer}, Step{None, None}, Step{Halloween, Halloween}, Step{Summer, Halloween}}) {
+        server.announce("0.1", named);
+        pass_an_update_check();
+        EXPECT_EQ(menu_music(audio), plays) << "named " << index_of(named);
+    }
+}
+
+TEST_F(Online, AHolidayFieldThatHoldsNoNumberSwitchesTheHolidayOff) {
+    const auto version_file = [](std::string_view holiday) {
+        return fmt::format("ver=0.1&web=https://example.com&url=https://example.com/get&msg=0&hol={}&who=1&",
+                           holiday);
+    };
+    server.bodies[kVersionService] = version_file("summer");
+    open_menu();
+    EXPECT_EQ(global().eholiday, HolidayNews::Off) << "from the configuration";
+
+    server.announce("0.1", Holiday::Summer);
+    pass_an_update_check();
+    ASSERT_EQ(menu_music(audio), Holiday::Summer);
+
+    server.bodies[kVersionService] = version_file("");
+    pass_an_update_check();
+    EXPECT_EQ(menu_music(audio), Holiday::None);
+    EXPECT_EQ(global().eholiday, HolidayNews::Unset) << "from a version check";
 }
 
 /// Online work that ends in a button.
