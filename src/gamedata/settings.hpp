@@ -44,8 +44,10 @@ public:
         return flag;
     }
 
-    constexpr operator bool() const { return kOnlyOneIsOn ? number_ == 1 : number_ > 0.5; }
+    constexpr operator bool() const { return kOnlyOneIsOn ? is_one() : number_ > 0.5; }
     [[nodiscard]] constexpr double number() const { return number_; }
+    /// Exactly what the game writes for on.
+    [[nodiscard]] constexpr bool is_one() const { return number_ == 1; }
 
     constexpr void toggle() { number_ = number_ == 1 ? 0 : 1; }
 
@@ -67,7 +69,7 @@ struct Settings {
     double over = ver;  // the data version found in the save file
 
     OnOff checkupdate = true;  // look for updates at start-up
-    OnOff autoshare = false;   // upload a new best run without asking
+    OnOff autoshare = false;   // upload a new best run without asking, only at exactly 1
 
     // Volumes, 0 to 1.
     double mvol = 1;  // music

@@ -80,7 +80,8 @@ void Menu::pass_reply(Window& window, const WebReply& reply) {
     } else if (auto* redemption = std::get_if<Redemption>(&window)) {
         redemption->on_web_reply(context_, reply, events_, store_.redeem_code());
     } else if (auto* exchange = std::get_if<VoteExchange>(&window)) {
-        if (exchange->on_web_reply(context_, reply, events_, vote_.whoisnextgirl)) window = PurchaseWindow{};
+        if (exchange->on_web_reply(context_, reply, events_, vote_.whoisnextgirl))
+            window = PurchaseWindow(exchange->input());
     }
 }
 

@@ -13,8 +13,9 @@ public:
 
     PurchaseWindow(const PurchaseRequest& request, const Progress& progress,
                    Payment payment = Payment::AtOnce);
-    /// Only the receipt, for something that is paid for already.
-    PurchaseWindow() = default;
+    /// Only the receipt, for something that is paid for already. `input` is that of the window before it,
+    /// so that a press held there selects nothing here.
+    explicit PurchaseWindow(const PressReleaseInput& input) : input_(input) {}
 
     /// After Bought the host delivers what request() names.
     Result step(Context& context);

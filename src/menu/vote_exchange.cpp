@@ -6,7 +6,7 @@
 namespace pockmire {
 
 bool VoteExchange::step(Context& context, bool gamepad) {
-    const auto result = action_.step(context, [&] {
+    const auto result = action_.step(context, input_, [&] {
         const Ballot ballot = votes_ ? Ballot{votes_->winitem, votes_->winitemq} : Ballot{};
         return HTTP_log(context, kVoteService, {.ballot = ballot, .gamepad = gamepad});
     });

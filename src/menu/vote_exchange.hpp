@@ -17,13 +17,18 @@ public:
 
     /// True when it closes. `gamepad` is whether a pad is in use.
     bool step(Context& context, bool gamepad);
-    /// True when the reply confirms the votes. They are then paid, and the host shows the receipt instead.
+    /// True when the reply confirms the votes. They are then paid, and the host shows the receipt instead,
+    /// with input().
     bool on_web_reply(Context& context, const WebReply& reply, EventSwitches& events, VoteCounts& totals);
-    void draw(const Painter& painter) const { draw_online_window(painter, kVoteTitle, action_); }
+    void draw(const Painter& painter) const { draw_online_window(painter, kVoteTitle, action_, input_); }
+
+    /// Whatever press the work has voided.
+    [[nodiscard]] const PressReleaseInput& input() const { return input_; }
 
 private:
     OnlineAction action_;
     std::optional<PurchaseRequest> votes_;
+    PressReleaseInput input_;
 };
 
 }  // namespace pockmire

@@ -10,13 +10,19 @@
 namespace pockmire {
 namespace {
 
-/// Changes the menu's music, if it plays, to that of the holiday.
+/// A holiday that begins takes over the plain menu track, and one that ends gives it back. An event's
+/// track that plays is never swapped for another event's.
 void follow_holiday(const Context& context, Holiday holiday) {
     Audio& audio = context.platform.audio;
-    for (const Holiday other : {Holiday::None, Holiday::Summer, Holiday::Halloween}) {
-        if (other == holiday || !audio.is_playing(menu_track(other))) continue;
-        audio.stop(menu_track(other));
-        play_music(context, menu_track(holiday));
+    const auto swap = [&](Holiday from, Holiday to) {
+        if (!audio.is_playing(menu_track(from))) return;
+        audio.stop(menu_track(from));
+        play_music(context, menu_track(to));
+    };
+    if (holiday != Holiday::None) {
+        swap(Holiday::None, holiday);
+    } else {
+        for (const Holiday ended : {Holiday::Summer, Holiday::Halloween}) swap(ended, Holiday::None);
     }
 }
 
@@ -58,7 +64,7 @@ RequestId request_version_file(Web& web) {
 }
 
 std::optional<RequestId> request_configuration(Web& web) {
-    if (!probe_connectivity(web)) return std::nullopt;
+    if (!probe_connectivity(web, LookupWait::RoomStart)) return std::nullopt;
     return request_version_file(web);
 }
 

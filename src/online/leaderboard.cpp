@@ -59,7 +59,7 @@ bool Leaderboard::step(Context& context) {
         if (answer == Answer::Second) download_ = start_online_action(context.global, kDownloadTexts);
         return answer == Answer::First;
     }
-    const auto result = download_->step(context, [&] {
+    const auto result = download_->step(context, input_, [&] {
         const RequestId id = context.platform.web.download(server_url(kLeaderboardService), kDownloadFile);
         downloads_->add(id);
         return id;
@@ -77,7 +77,7 @@ void Leaderboard::on_web_reply(Context& context, const WebReply& reply, EventSwi
 
 void Leaderboard::draw(const Painter& painter) const {
     if (download_) {
-        draw_online_window(painter, kLeaderboardTitle, *download_);
+        draw_online_window(painter, kLeaderboardTitle, *download_, input_);
         return;
     }
     draw_window_panel(painter.canvas, kTableDialog);

@@ -35,7 +35,7 @@ private:
     std::optional<OnlineAction> download_;  // nothing while the table shows
     LeaderboardDownloads* downloads_;
     LeaderboardFile hs;
-    PressReleaseInput input_;
+    PressReleaseInput input_;  // the download's buttons and then the table's
 };
 
 }  // namespace pockmire

@@ -12,19 +12,19 @@ OnlineAction::OnlineAction(const GlobalState& global, const ActionLook& look)
 void OnlineAction::begin(Stage stage) {
     stage_ = stage;
     cycle_ = {};
-    input_ = {};
 }
 
-OnlineAction::Result OnlineAction::step(Context& context, const OnlineRequestCycle::Send& send) {
-    if (stage_ == Stage::Request) return step_request(context.platform.web, send);
-    if (stage_ != Stage::VersionCheck) return step_message(context);
-    step_version_check(context);
+OnlineAction::Result OnlineAction::step(Context& context, PressReleaseInput& input,
+                                        const OnlineRequestCycle::Send& send) {
+    if (stage_ == Stage::Request) return step_request(context, input, send);
+    if (stage_ != Stage::VersionCheck) return step_message(context, input);
+    step_version_check(context, input);
     return Result::Running;
 }
 
-void OnlineAction::step_version_check(Context& context) {
+void OnlineAction::step_version_check(Context& context, PressReleaseInput& input) {
     Web& web = context.platform.web;
-    const Outcome outcome = cycle_.step(web, [&] { return request_version_file(web); });
+    const Outcome outcome = cycle_.step(context, input, [&] { return request_version_file(web); });
     if (outcome == Outcome::Running) return;
     if (outcome == Outcome::Failed || !context.global.lastverupd) {
         fail();
@@ -33,14 +33,15 @@ void OnlineAction::step_version_check(Context& context) {
     }
 }
 
-OnlineAction::Result OnlineAction::step_request(Web& web, const OnlineRequestCycle::Send& send) {
-    const Outcome outcome = cycle_.step(web, send);
+OnlineAction::Result OnlineAction::step_request(const Context& context, PressReleaseInput& input,
+                                                const OnlineRequestCycle::Send& send) {
+    const Outcome outcome = cycle_.step(context, input, send);
     if (outcome == Outcome::Failed) fail();
     return outcome == Outcome::Settled ? Result::Answered : Result::Running;
 }
 
-OnlineAction::Result OnlineAction::step_message(const Context& context) {
-    const Answer answer = ask(context, input_, look_.dialog, choices());
+OnlineAction::Result OnlineAction::step_message(const Context& context, PressReleaseInput& input) {
+    const Answer answer = ask(context, input, look_.dialog, choices());
     if (answer == Answer::None) return Result::Running;
     if (stage_ != Stage::Failed || answer == Answer::Second) return Result::Abandoned;
     begin(Stage::VersionCheck);
@@ -58,14 +59,14 @@ Choices OnlineAction::choices() const {
     return stage_ == Stage::UpdateRequired ? Choices{kAccept} : Choices{};
 }
 
-void OnlineAction::draw(const Painter& painter) const {
+void OnlineAction::draw(const Painter& painter, const PressReleaseInput& input) const {
     switch (stage_) {
         case Stage::VersionCheck: cycle_.draw(painter, kVersionCheckTexts); break;
         case Stage::Request: cycle_.draw(painter, look_.texts); break;
         case Stage::Failed: draw_warning(painter, look_.message, kConnectionFailed); break;
         case Stage::UpdateRequired: draw_warning(painter, look_.message, kUpdateRequired); break;
     }
-    draw_choices(painter, look_.dialog, choices(), input_);
+    draw_choices(painter, look_.dialog, choices(), input);
 }
 
 }  // namespace pockmire

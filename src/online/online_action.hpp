@@ -14,6 +14,9 @@ struct ActionLook {
 
 /// The road of every online action: the update gate, a version check, then the action's own request.
 /// A failure offers Retry, which starts again from the version check.
+///
+/// Its buttons take the host's input, which the host's own buttons use once the action has ended, so that
+/// a press held through the work selects none of them.
 class OnlineAction {
 public:
     enum class Result { Running, Answered, Abandoned };
@@ -21,28 +24,28 @@ public:
     OnlineAction(const GlobalState& global, const ActionLook& look);
 
     /// One frame. `send` makes the action's own request.
-    Result step(Context& context, const OnlineRequestCycle::Send& send);
+    Result step(Context& context, PressReleaseInput& input, const OnlineRequestCycle::Send& send);
     /// Takes the version check's reply by itself. True for the answer to the action's own request, which the
     /// host then reads. Only the menu has event switches to pass.
     bool on_web_reply(Context& context, const WebReply& reply, EventSwitches* events);
     /// For a host to which the answer is of no use.
     void fail() { stage_ = Stage::Failed; }
     /// The progress or the message, with its buttons; the panel is the host's.
-    void draw(const Painter& painter) const;
+    void draw(const Painter& painter, const PressReleaseInput& input) const;
 
 private:
     enum class Stage { VersionCheck, Request, Failed, UpdateRequired };
 
     void begin(Stage stage);
-    void step_version_check(Context& context);
-    Result step_request(Web& web, const OnlineRequestCycle::Send& send);
-    Result step_message(const Context& context);
+    void step_version_check(Context& context, PressReleaseInput& input);
+    Result step_request(const Context& context, PressReleaseInput& input,
+                        const OnlineRequestCycle::Send& send);
+    Result step_message(const Context& context, PressReleaseInput& input);
     [[nodiscard]] Choices choices() const;
 
     ActionLook look_;
     Stage stage_;
     OnlineRequestCycle cycle_;
-    PressReleaseInput input_;
 };
 
 }  // namespace pockmire

@@ -28,10 +28,11 @@ inline void draw_window_panel(Canvas& canvas, const DialogLayout& layout) {
     canvas.fill_box(layout.panel, kCornerRadius, {layout.colour, 0.9});
 }
 
-inline void draw_online_window(const Painter& painter, const Text& title, const OnlineAction& action) {
+inline void draw_online_window(const Painter& painter, const Text& title, const OnlineAction& action,
+                               const PressReleaseInput& input) {
     draw_window_panel(painter.canvas, kOnlineDialog);
     draw_window_title(painter, title);
-    action.draw(painter);
+    action.draw(painter, input);
 }
 
 }  // namespace pockmire

@@ -19,7 +19,8 @@ constexpr ActionLook kLook{kWideDialog, {{445, 525}, {415, 495, 545}, 0.55, 0.8}
 }  // namespace
 
 RecordShare::RecordShare(const GlobalState& global, const RunUsage& usage) : usage_(usage) {
-    if (global.settings.autoshare) upload_.emplace(global, kLook);
+    // Any other number that an edited save holds asks first, though the settings show it as on.
+    if (global.settings.autoshare.is_one()) upload_.emplace(global, kLook);
 }
 
 bool RecordShare::step(Context& context, bool gamepad) {
@@ -29,8 +30,9 @@ bool RecordShare::step(Context& context, bool gamepad) {
         upload_.emplace(context.global, kLook);
         return false;
     }
-    const auto result = upload_->step(
-        context, [&] { return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad}); });
+    const auto result = upload_->step(context, input_, [&] {
+        return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad});
+    });
     if (result == OnlineAction::Result::Answered) {
         upload_.reset();
         shared_ = true;
@@ -51,7 +53,7 @@ Choices RecordShare::choices() const {
 void RecordShare::draw(const Painter& painter) const {
     draw_dialog(painter, kWideDialog, choices(), input_);
     if (upload_) {
-        upload_->draw(painter);
+        upload_->draw(painter, input_);
     } else {
         draw_message(painter, kLook.message, shared_ ? kShared : kOffer, kSilver);
     }

@@ -21,7 +21,7 @@ private:
     RunUsage usage_;
     std::optional<OnlineAction> upload_;
     bool shared_ = false;
-    PressReleaseInput input_;
+    PressReleaseInput input_;  // the upload's buttons and the dialog's own
 };
 
 }  // namespace pockmire

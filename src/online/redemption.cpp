@@ -24,7 +24,7 @@ constexpr TextStyle kLine{.scale = 0.45, .max_width = kResultDialog.text_width()
 
 bool Redemption::step(Context& context, const std::string& redeem_code) {
     if (!check_) return ask(context, input_, kResultDialog, {kAccept}) == Answer::First;
-    const auto result = check_->step(context, [&] {
+    const auto result = check_->step(context, input_, [&] {
         const std::string query = fmt::format("rcode={}{}{}", kCodePrefix, redeem_code, kCodeSuffix);
         return context.platform.web.get(server_url(kRedeemService, query));
     });
@@ -48,7 +48,7 @@ void Redemption::on_web_reply(Context& context, const WebReply& reply, EventSwit
 
 void Redemption::draw(const Painter& painter) const {
     if (check_) {
-        draw_online_window(painter, kTitle, *check_);
+        draw_online_window(painter, kTitle, *check_, input_);
         return;
     }
     draw_window_panel(painter.canvas, kResultDialog);

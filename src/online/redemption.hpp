@@ -21,7 +21,7 @@ public:
 private:
     std::optional<OnlineAction> check_;               // nothing while the result shows
     std::optional<std::vector<RewardCard>> rewards_;  // nothing unless the code was accepted
-    PressReleaseInput input_;
+    PressReleaseInput input_;                         // the check's buttons and then the result's
 };
 
 }  // namespace pockmire

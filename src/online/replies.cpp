@@ -29,11 +29,22 @@ std::optional<double> plain_decimal(std::string_view text) {
     return parse_number(text);
 }
 
-std::optional<int> next_switch(PositionalFieldText& fields) {
+int as_switch(double number) {
     constexpr double kBeyondAnySwitch = 1000;
+    return static_cast<int>(std::clamp(number, -kBeyondAnySwitch, kBeyondAnySwitch));
+}
+
+std::optional<int> next_switch(PositionalFieldText& fields) {
     const auto number = fields.next_number();
     if (!number) return std::nullopt;
-    return static_cast<int>(std::clamp(*number, -kBeyondAnySwitch, kBeyondAnySwitch));
+    return as_switch(*number);
+}
+
+/// Only 1 and 2 name a holiday, so a field that holds no number switches it off as 0 does.
+std::optional<int> next_holiday(PositionalFieldText& fields) {
+    const auto value = fields.next();
+    if (!value) return std::nullopt;
+    return as_switch(parse_number(*value).value_or(0));
 }
 
 std::string next_link(PositionalFieldText& fields, std::string_view default_page) {
@@ -66,7 +77,7 @@ VersionFile read_version_file(std::string_view body) {
     file.website = next_link(fields, "");
     file.ver_url = next_link(fields, kGamePage);
     file.ev1m = std::max(next_switch(fields).value_or(0), 0);
-    file.eholiday = next_switch(fields);
+    file.eholiday = next_holiday(fields);
     file.ewhosnext = next_switch(fields);
     file.svoreevent = next_switch(fields);
     file.tvoreevent = next_switch(fields);

@@ -11,13 +11,14 @@ namespace pockmire {
 
 // The readers of what the server sends. Each takes any bytes, and changes nothing.
 
-/// The current version and the configuration. A field that is missing or unusable is nothing.
+/// The current version and the configuration. A field that is missing or unusable is nothing, but for
+/// the holiday.
 struct VersionFile {
     std::optional<double> new_ver;
-    std::string website;  // the built-in addresses stand in for these two
-    std::string ver_url;  // the download page
-    int ev1m = 0;         // the event message to show; 0 for none
-    std::optional<int> eholiday;
+    std::string website;          // the built-in addresses stand in for these two
+    std::string ver_url;          // the download page
+    int ev1m = 0;                 // the event message to show; 0 for none
+    std::optional<int> eholiday;  // 0 when the field holds no number
     std::optional<int> ewhosnext;
     std::optional<int> svoreevent;  // 1 when the next field applies
     std::optional<int> tvoreevent;  // the state of trick or treat

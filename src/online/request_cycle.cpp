@@ -17,12 +17,15 @@ constexpr Text kVerifying{"Verifying...", "Verificando...", "確認中..."};
 
 }  // namespace
 
-bool probe_connectivity(Web& web) {
-    return web.network_connected() && web.resolve(kProbeHost).find('.') != std::string::npos;
+bool probe_connectivity(Web& web, LookupWait wait) {
+    return web.network_connected() && web.resolve(kProbeHost, wait).find('.') != std::string::npos;
 }
 
-OnlineRequestCycle::Outcome OnlineRequestCycle::step(Web& web, const Send& send) {
+OnlineRequestCycle::Outcome OnlineRequestCycle::step(const Context& context, PressReleaseInput& buttons,
+                                                     const Send& send) {
+    buttons.cover(context);
     ring_.step();
+    Web& web = context.platform.web;
     if (updatestep == OnlinePhase::Probing) return probe(web, send);
     if (updatestep == OnlinePhase::Waiting) return wait(web);
     return ++frames_ < kSettlingTime ? Outcome::Running : Outcome::Settled;

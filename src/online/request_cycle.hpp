@@ -5,12 +5,14 @@
 
 #include "platform/web.hpp"
 #include "ui/busy_ring.hpp"
+#include "ui/press_release_input.hpp"
 
 namespace pockmire {
 
-/// Whether there is a network on which a well-known name resolves. The lookup never holds up the frame:
-/// one that takes longer counts as no answer, and a later probe takes its result.
-bool probe_connectivity(Web& web);
+/// Whether there is a network on which a well-known name resolves. `wait` says how long a lookup that
+/// is still running may hold up the game; one that takes longer counts as no answer, and a later probe
+/// takes its result.
+bool probe_connectivity(Web& web, LookupWait wait = LookupWait::Frame);
 
 /// What a cycle says while it works.
 struct CycleTexts {
@@ -25,8 +27,11 @@ public:
     using Send = std::function<RequestId()>;
     enum class Outcome { Running, Failed, Settled };
 
-    /// One frame. `send` is called at most once, at the first probe that succeeds.
-    Outcome step(Web& web, const Send& send);
+    /// One frame. `send` is called at most once, at the first probe that succeeds. No button is live
+    /// while the cycle works, so `buttons`, the host's, which its messages use once the cycle has ended,
+    /// has a frame with nothing live: a press that begins or goes on meanwhile selects nothing there
+    /// until it is let go.
+    Outcome step(const Context& context, PressReleaseInput& buttons, const Send& send);
     /// True, once, for the successful reply to this cycle's request. The host then reads it.
     bool take(const WebReply& reply);
     void draw(const Painter& painter, const CycleTexts& texts) const;

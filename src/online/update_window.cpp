@@ -29,8 +29,9 @@ void draw_versions(const Painter& painter, double new_ver) {
 
 }  // namespace
 
-void UpdateWindow::check(Web& web) {
-    const auto outcome = cycle_.step(web, [&] { return request_version_file(web); });
+void UpdateWindow::check(const Context& context) {
+    Web& web = context.platform.web;
+    const auto outcome = cycle_.step(context, input_, [&] { return request_version_file(web); });
     if (outcome == OnlineRequestCycle::Outcome::Running) return;
     if (outcome == OnlineRequestCycle::Outcome::Failed || !announced_.new_ver) {
         updatestep = State::Failed;
@@ -40,7 +41,10 @@ void UpdateWindow::check(Web& web) {
 }
 
 bool UpdateWindow::step(Context& context) {
-    if (updatestep == State::Checking) check(context.platform.web);
+    if (updatestep == State::Checking) {
+        check(context);
+        return false;
+    }
     const Answer answer = ask(context, input_, kStandardDialog, choices(), SelectSound::Always);
     if (answer != Answer::First) return answer == Answer::Second;
     if (updatestep == State::UpToDate) return true;

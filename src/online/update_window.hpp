@@ -18,7 +18,7 @@ public:
 private:
     enum class State { Checking, Failed, UpToDate, UpdateAvailable };
 
-    void check(Web& web);
+    void check(const Context& context);
     [[nodiscard]] Choices choices() const;
 
     State updatestep = State::Checking;

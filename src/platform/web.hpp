@@ -15,6 +15,12 @@ struct WebReply {
     std::string body;  // empty for a download
 };
 
+/// How long a name lookup that is still running may hold up the game.
+enum class LookupWait {
+    Frame,      // hardly at all: a frame must not wait for the network
+    RoomStart,  // before the menu's first frame, as long as a lookup by itself takes, within a bound
+};
+
 /// Every request ends in exactly one reply.
 class Web {
 public:
@@ -27,7 +33,7 @@ public:
 
     [[nodiscard]] virtual bool network_connected() const = 0;
     /// The host's IPv4 address as text, or "".
-    virtual std::string resolve(std::string_view host) = 0;
+    virtual std::string resolve(std::string_view host, LookupWait wait) = 0;
 };
 
 }  // namespace pockmire

@@ -31,6 +31,16 @@ TEST(VersionFile, FieldsGoByPlaceAndTheUnfinishedOneIsNotRead) {
         EXPECT_EQ(read_version_file(body).new_ver, std::nullopt) << body;
 }
 
+TEST(VersionFile, AHolidayFieldThatHoldsNoNumberNamesNone) {
+    for (const auto& [field, holiday] : {std::pair{"hol=2&", std::optional(2)},
+                                         {"hol=summer&", std::optional(0)},
+                                         {"hol=&", std::optional(0)},
+                                         {"hol=2", std::optional<int>()}}) {
+        EXPECT_EQ(read_version_file(fmt::format("ver=0.1&web=&url=&msg=0&{}", field)).eholiday, holiday)
+            << field;
+    }
+}
+
 TEST(VersionFile, OnlyPlainWebAddressesAreTaken) {
     for (const char* link : {"file:///etc/passwd", "--help", "https://a.example\n[PDI]", "http://", ""}) {
         const VersionFile file = read_version_file(fmt::format("ver=0.1&web={0}&url={0}&", link));

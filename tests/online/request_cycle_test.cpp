@@ -10,11 +10,13 @@ using Outcome = OnlineRequestCycle::Outcome;
 struct RequestCycle : testing::Test {
     FakePlatform machine;
     FakeWeb& web = machine.web;
+    Context context{machine.platform()};
+    PressReleaseInput buttons;
     OnlineRequestCycle cycle;
 
     /// The outcome of the last of so many frames; none before it may end the cycle.
     Outcome after(int frames) {
-        const auto step = [&] { return cycle.step(web, [&] { return web.get("url"); }); };
+        const auto step = [&] { return cycle.step(context, buttons, [&] { return web.get("url"); }); };
         while (--frames > 0) EXPECT_EQ(step(), Outcome::Running) << frames << " frames early";
         return step();
     }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include "harness/online_script.hpp"
+#include "online/online_window.hpp"
 #include "online/services.hpp"
+#include "ui/music.hpp"
 
 namespace pockmire {
 namespace {
@@ -22,6 +24,15 @@ struct Online : testing::Test, Driver {
         open_menu(setup);
         open_vote(*this);
         await_action(*this);
+    }
+
+    /// From the main menu through an update window that finds the game current, and back until the
+    /// main menu is live again.
+    void pass_an_update_check() {
+        check_updates(*this);
+        ASSERT_TRUE(until_seen("You have the latest update."));
+        click("Accept");
+        frames(60);
     }
 };
 
@@ -155,6 +166,146 @@ TEST_F(Online, OnlyTheExactAnswerConfirmsAnUpload) {
     await_action(*this);
     EXPECT_TRUE(sees("been successfully shared."));
 }
+
+TEST_F(Online, OnlyAnAutoShareOfExactly1UploadsWithoutAsking) {
+    for (const auto& [number, asks] : {std::pair{1.0, false}, {0.7, true}, {2.0, true}, {0.0, true}}) {
+        set_record(*this, 50, [&](GlobalState& state) { state.settings.autoshare = OnOff::stored(number); });
+        EXPECT_EQ(sees("Would you like to share it?"), asks) << number;
+        EXPECT_EQ(sees("Checking connection..."), !asks) << number;
+    }
+}
+
+/// Which of the menu's tracks plays.
+std::optional<Holiday> menu_music(const FakeAudio& audio) {
+    for (const Holiday holiday : {Holiday::None, Holiday::Summer, Holiday::Halloween}) {
+        if (audio.is_playing(menu_track(holiday))) return holiday;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Online, AVersionReplyTakesOverThePlainMenuTrackAndAnEndedHolidayGivesItBack) {
+    server.announce("0.1", Holiday::Summer);
+    open_menu();
+    ASSERT_EQ(menu_music(audio), Holiday::Summer);
+    struct Step {
+        Holiday named;
+        Holiday plays;
+    };
+    using enum Holiday;
+    for (const auto& [named, plays] :
+         {Step{Halloween, Summer}, Step{None, None}, Step{Halloween, Halloween}, Step{Summer, Halloween}}) {
+        server.announce("0.1", named);
+        pass_an_update_check();
+        EXPECT_EQ(menu_music(audio), plays) << "named " << index_of(named);
+    }
+}
+
+TEST_F(Online, AHolidayFieldThatHoldsNoNumberSwitchesTheHolidayOff) {
+    const auto version_file = [](std::string_view holiday) {
+        return fmt::format("ver=0.1&web=https://example.com&url=https://example.com/get&msg=0&hol={}&who=1&",
+                           holiday);
+    };
+    server.bodies[kVersionService] = version_file("summer");
+    open_menu();
+    EXPECT_EQ(global().eholiday, HolidayNews::Off) << "from the configuration";
+
+    server.announce("0.1", Holiday::Summer);
+    pass_an_update_check();
+    ASSERT_EQ(menu_music(audio), Holiday::Summer);
+
+    server.bodies[kVersionService] = version_file("");
+    pass_an_update_check();
+    EXPECT_EQ(menu_music(audio), Holiday::None);
+    EXPECT_EQ(global().eholiday, HolidayNews::Unset) << "from a version check";
+}
+
+/// Online work that ends in a button.
+struct HeldThroughTheWork {
+    const char* name;
+    std::function<void(Online&)> start;  // from the machine on to the window
+    std::string_view working;            // shown while it works
+    std::string_view ended;              // shown once it has ended
+    Box button;                          // shown then
+
+    friend void PrintTo(const HeldThroughTheWork& held, std::ostream* out) { *out << held.name; }
+};
+
+/// From the main menu with the network gone, so that the action fails.
+std::function<void(Online&)> offline(void (*open)(Driver&)) {
+    return [open](Online& test) {
+        test.open_menu();
+        test.web.connected = false;
+        open(test);
+    };
+}
+
+const HeldThroughTheWork kHeldThroughTheWork[] = {
+    {"UpdateWindowSkip", offline(check_updates), "Checking connection...", kFailure, kStandardDialog.second},
+    {"LeaderboardCancel", offline(open_leaderboard), "Checking connection...", kFailure,
+     kOnlineDialog.second},
+    {"LeaderboardAccept",
+     [](Online& test) {
+         test.server.bodies[kLeaderboardService] = "[Top1]\nname=Ann\n";
+         test.open_menu();
+         open_leaderboard(test);
+     },
+     "Downloading data...", "Rank", kTableDialog.first},
+    {"WrongCodeAccept",
+     [](Online& test) {
+         test.server.bodies[kRedeemService] = "Error-2";
+         test.open_menu();
+         open_redeem_tab(test);
+         submit_code(test, kCode);
+     },
+     "Searching for data...",
+     "Wrong Code",
+     {810, 750, 1110, 830}},
+    {"VoteCancel", offline(open_vote), "Checking connection...", kFailure, kOnlineDialog.second},
+    {"VoteReceiptAccept",
+     [](Online& test) {
+         test.enter_vote([](GlobalState& state) { state.progress.money = 10; });
+         support(test, 1);
+         buy_votes(test, 1);
+     },
+     "Checking connection...", "made successfully.", kSmallDialog.single},
+    {"RecordShareCancel",
+     [](Online& test) {
+         test.web.connected = false;
+         set_record(test, 50, [](GlobalState& state) { state.settings.autoshare = true; });
+     },
+     "Checking connection...", kFailure, kWideDialog.second},
+    {"RecordSharedAccept",
+     [](Online& test) {
+         test.server.bodies[kUploadService] = kUploadAccepted;
+         set_record(test, 50, [](GlobalState& state) { state.settings.autoshare = true; });
+     },
+     "Uploading data...", "been successfully shared.", kWideDialog.single},
+};
+
+struct PressHeld : Online, testing::WithParamInterface<HeldThroughTheWork> {};
+
+TEST_P(PressHeld, ThroughTheWorkSelectsNothingThatItsEndShows) {
+    const HeldThroughTheWork& host = GetParam();
+    host.start(*this);
+    ASSERT_TRUE(until_seen(host.working));
+    press(host.button.centre());
+    ASSERT_TRUE(until_seen(host.ended, 800));
+    frames(2);
+    audio.played.clear();
+    release();
+    frames(30);
+    EXPECT_TRUE(sees(host.ended));
+    EXPECT_EQ(heard(Sound::menu_sel) + heard(Sound::menu_back), 0);
+
+    // The button was there, and a press that begins over it is its own.
+    click(host.button.centre());
+    EXPECT_EQ(heard(Sound::menu_sel) + heard(Sound::menu_back), 1);
+    frames(30);
+    EXPECT_FALSE(sees(host.ended));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PressHeld, testing::ValuesIn(kHeldThroughTheWork),
+                         [](const auto& held) { return held.param.name; });
 
 }  // namespace
 }  // namespace pockmire

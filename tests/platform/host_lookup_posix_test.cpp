@@ -54,15 +54,15 @@ TEST(SilentNameServer, TheFramesGoOnAndALaterProbeTakesTheLateAnswer) {
     // A client that ends while its lookup still runs neither waits for it nor leaves it nowhere to write.
     {
         CurlWeb left(files);
-        EXPECT_EQ(left.resolve("pockmire-left.test"), "");
+        EXPECT_EQ(left.resolve("pockmire-left.test", LookupWait::Frame), "");
     }
     CurlWeb web(files);
-    for (int probe = 0; probe < 3; ++probe) EXPECT_EQ(web.resolve(kName), "") << probe;
+    for (int probe = 0; probe < 3; ++probe) EXPECT_EQ(web.resolve(kName, LookupWait::Frame), "") << probe;
     EXPECT_EQ(queries_seen(port, 2), 2);
 
     tell_name_server(port, "answer");
     std::string found;
-    for (int frame = 0; found.empty() && frame < 1000; ++frame) found = web.resolve(kName);
+    for (int frame = 0; found.empty() && frame < 1000; ++frame) found = web.resolve(kName, LookupWait::Frame);
     EXPECT_EQ(found, "192.0.2.7");
     EXPECT_EQ(tell_name_server(port, "count"), 2);
 }

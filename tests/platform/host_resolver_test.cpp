@@ -14,19 +14,25 @@ using Answer = std::shared_ptr<std::optional<std::string>>;
 /// Lookups that end only when the test answers them.
 struct Lookups {
     struct Pending final : NameLookup {
-        explicit Pending(Answer given) : answer(std::move(given)) {}
-        std::optional<std::string> wait(std::chrono::milliseconds /*most*/) override { return *answer; }
+        Pending(Answer given, std::vector<std::chrono::milliseconds>& waits)
+            : answer(std::move(given)), waited(waits) {}
+        std::optional<std::string> wait(std::chrono::milliseconds most) override {
+            waited.push_back(most);
+            return *answer;
+        }
         Answer answer;
+        std::vector<std::chrono::milliseconds>& waited;
     };
 
     std::vector<std::string> started;
     std::vector<Answer> answers;
+    std::vector<std::chrono::milliseconds> waits;
 
     HostResolver::Start start() {
         return [this](const std::string& host) {
             started.push_back(host);
             return std::make_unique<Pending>(
-                answers.emplace_back(std::make_shared<std::optional<std::string>>()));
+                answers.emplace_back(std::make_shared<std::optional<std::string>>()), waits);
         };
     }
     void answer_last(std::string address) const { *answers.back() = std::move(address); }
@@ -72,6 +78,22 @@ TEST_F(Resolver, AFailedLookupDropsTheOldAnswerAndTheNextCallTriesAgain) {
     EXPECT_EQ(lookups.started.size(), 3);
 }
 
+TEST_F(Resolver, EnteringTheMenuWaitsLongerOnlyForANameWithoutAnAnswer) {
+    const auto on_entry = [&](Clock::duration after) {
+        return resolver.resolve("probe.test", start + after, LookupWait::RoomStart);
+    };
+    EXPECT_EQ(on_entry(0s), "");
+    EXPECT_EQ(at(1s), "");
+    lookups.answer_last("93.184.215.14");
+    EXPECT_EQ(on_entry(2s), "93.184.215.14");
+    // An old answer serves at once while the fresh lookup runs.
+    EXPECT_EQ(on_entry(2s + HostResolver::kFresh), "93.184.215.14");
+    using std::chrono::milliseconds;
+    EXPECT_EQ(lookups.waits,
+              (std::vector<milliseconds>{HostResolver::kLongestRoomStartWait, HostResolver::kLongestWait,
+                                         HostResolver::kLongestRoomStartWait, HostResolver::kLongestWait}));
+}
+
 TEST_F(Resolver, AnAddressAndLocalhostNeedNoLookup) {
     for (const auto& [host, address] : {std::pair{"localhost", "127.0.0.1"}, {"10.1.2.3", "10.1.2.3"}}) {
         EXPECT_EQ(resolver.resolve(host, start), address);
@@ -92,7 +114,9 @@ public:
     RequestId download(const std::string& /*url*/, std::string_view /*file*/) override { return ++sent; }
     std::vector<WebReply> poll() override { return {}; }
     [[nodiscard]] bool network_connected() const override { return true; }
-    std::string resolve(std::string_view /*host*/) override { return resolver_.resolve("probe.test", now); }
+    std::string resolve(std::string_view /*host*/, LookupWait wait) override {
+        return resolver_.resolve("probe.test", now, wait);
+    }
 
 private:
     HostResolver resolver_;
@@ -101,10 +125,15 @@ private:
 TEST(ProbeThroughTheResolver, AResolverThatNeverAnswersLeavesTheFramesRunning) {
     Lookups lookups;
     ResolvingWeb web(lookups.start());
+    FakePlatform machine;
+    const Context context{
+        {machine.canvas, machine.audio, machine.input, machine.files, web, machine.window, machine.system}};
     const auto frames_to_end = [&] {
         OnlineRequestCycle cycle;
+        PressReleaseInput buttons;
         int frames = 1;
-        while (cycle.step(web, [&] { return web.get("url"); }) == OnlineRequestCycle::Outcome::Running &&
+        while (cycle.step(context, buttons, [&] { return web.get("url"); }) ==
+                   OnlineRequestCycle::Outcome::Running &&
                web.sent == 0) {
             ++frames;
         }

@@ -2,7 +2,8 @@
 until it is told to answer, in a network and a view of /etc of their own. The client must not wait for
 the answer, must start only one lookup for the name however often it is asked, and must take the late
 answer. Told to be late, the server answers every query 50 ms after it came, with another address: an
-old answer must stand while its fresh lookup runs."""
+old answer must stand while its fresh lookup runs. A name that begins with "slow-" it always answers
+300 ms after the query, as a slow name server would: the menu's first probe must wait for it."""
 
 import os
 import socket
@@ -14,7 +15,12 @@ import threading
 ADDRESS = "192.0.2.7"
 LATE_ADDRESS = "192.0.2.8"
 LATE_SECONDS = 0.05
+SLOW_SECONDS = 0.3
 SKIPPED = 77
+
+
+def first_label(query):
+    return query[13:13 + query[12]]
 
 
 def answer(query, address):
@@ -30,7 +36,8 @@ def answer(query, address):
 class NameServer:
     """Holds every query back until the control socket says "answer"; then it answers the held ones
     and those that follow. After "late" it answers each query 50 ms after it came, with LATE_ADDRESS.
-    Any order is answered with the number of queries seen."""
+    Any order is answered with the number of queries seen. Names that begin with "slow-" are answered
+    300 ms after they came whatever it was told, and not counted."""
 
     def __init__(self):
         self.names = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -48,6 +55,10 @@ class NameServer:
     def serve_names(self):
         while True:
             query = self.names.recvfrom(512)
+            if first_label(query[0]).startswith(b"slow-"):
+                reply = answer(query[0], ADDRESS)
+                threading.Timer(SLOW_SECONDS, self.names.sendto, (reply, query[1])).start()
+                continue
             with self.lock:
                 self.seen += 1
                 self.held.append(query)
@@ -80,10 +91,10 @@ def inside(tests):
         subprocess.run(["mount", "--bind", conf.name, "/etc/resolv.conf"], check=True)
         server = NameServer()
         environment = os.environ | {"POCKMIRE_NAME_SERVER_CONTROL": str(server.control.getsockname()[1])}
-        run = subprocess.run([tests, "--gtest_filter=SilentNameServer.*"], env=environment,
+        run = subprocess.run([tests, "--gtest_filter=SilentNameServer*"], env=environment,
                              capture_output=True, text=True)
         print(run.stdout, run.stderr, sep="\n")
-        return run.returncode if "[       OK ] SilentNameServer." in run.stdout else 1
+        return run.returncode if "[       OK ] SilentNameServer" in run.stdout else 1
 
 
 if __name__ == "__main__":

@@ -17,10 +17,12 @@ using testing::HasSubstr;
 
 constexpr std::string_view kWelcomeCode = "WELCOMETOPOCKMIRE001";
 
-/// The real client, led to the test's own ports. While a request is out, a frame takes its real time.
+/// The real client, led to the test's own ports, with the probe's name in place of the build's. While a
+/// request is out, a frame takes its real time.
 class Rerouted final : public Web {
 public:
-    explicit Rerouted(Files& files) : client_(files, 3s) {}
+    Rerouted(Files& files, std::string probe_host)
+        : client_(files, 3s, probe_host), probe_host_(probe_host) {}
 
     std::string version_server;
     std::string other_server;
@@ -44,10 +46,13 @@ public:
         return {};
     }
     [[nodiscard]] bool network_connected() const override { return true; }
-    std::string resolve(std::string_view) override { return client_.resolve("localhost"); }
+    std::string resolve(std::string_view /*host*/, LookupWait wait) override {
+        return client_.resolve(probe_host_, wait);
+    }
 
 private:
     CurlWeb client_;
+    std::string probe_host_;
     std::size_t pending_ = 0;
 };
 
@@ -61,9 +66,10 @@ struct RealClient : testing::Test, Driver {
     std::filesystem::path folder = new_folder();
     HttpServer stand_in{folder, 0};
     DiskFiles server_files{folder};
-    Rerouted client{files};
+    Rerouted client;
 
-    RealClient() {
+    /// As in a game for this machine's server, the probe needs no lookup by default.
+    explicit RealClient(std::string probe_host = "localhost") : client(files, std::move(probe_host)) {
         client.version_server = client.other_server = stand_in.address();
         other_web = &client;
     }
@@ -224,6 +230,27 @@ TEST_F(RealClient, ReachesTheMenuPastASilentServer) {
     const FaultyServer silent(Fault::Silent, folder);
     client.version_server = silent.address;
     start();
+}
+
+/// As in a game built for a real server, the probe's name is looked up: here by a name server of the
+/// test's own (silent_name_server_test.py), which answers a name that begins with "slow-" 300 ms after it
+/// is asked.
+struct SilentNameServerAtLaunch : RealClient {
+    SilentNameServerAtLaunch() : RealClient("slow-launch.test") {}
+};
+
+TEST_F(SilentNameServerAtLaunch, TheMenuWaitsForTheLookupThatBeganWithTheGame) {
+    if (std::getenv("POCKMIRE_NAME_SERVER_CONTROL") == nullptr)
+        GTEST_SKIP() << "needs the name server of silent_name_server_test.py";
+    write_save();
+    launch();
+    await_menu();
+    EXPECT_TRUE(audio.is_playing(menu_track(Holiday::None)));
+    EXPECT_TRUE(until([&] { return server_files.exists("open.log"); }));
+
+    // Later probes take the answer that the first lookup left.
+    open_leaderboard(*this);
+    EXPECT_TRUE(until_seen("Rank", 200));
 }
 
 TEST(WebClient, SpeaksPlainHttpOnlyToThisMachine) {

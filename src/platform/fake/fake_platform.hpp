@@ -98,7 +98,9 @@ public:
         return replies;
     }
     [[nodiscard]] bool network_connected() const override { return connected; }
-    std::string resolve(std::string_view) override { return connected ? "127.0.0.1" : ""; }
+    std::string resolve(std::string_view /*host*/, LookupWait /*wait*/) override {
+        return connected ? "127.0.0.1" : "";
+    }
 
 private:
     struct Request {

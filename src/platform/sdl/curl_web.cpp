@@ -71,10 +71,10 @@ struct CurlWeb::Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlWeb::CurlWeb(Files& files, std::chrono::milliseconds time_limit)
+CurlWeb::CurlWeb(Files& files, std::chrono::milliseconds time_limit, std::string_view probe_host)
     : files_(files), time_limit_(time_limit) {
-    // The first probe comes a while after the start, and by then its lookup has usually ended.
-    if (network_connected()) resolve(kProbeHost);
+    // By the menu's first probe, its lookup has usually ended.
+    if (network_connected()) resolve(probe_host, LookupWait::Frame);
 }
 
 CurlWeb::~CurlWeb() {
@@ -167,8 +167,8 @@ bool CurlWeb::network_connected() const {
     return on_loopback(std::string(kServer)) || has_outside_interface();
 }
 
-std::string CurlWeb::resolve(std::string_view host) {
-    return resolver_.resolve(host, Clock::now());
+std::string CurlWeb::resolve(std::string_view host, LookupWait wait) {
+    return resolver_.resolve(host, Clock::now(), wait);
 }
 
 }  // namespace pockmire

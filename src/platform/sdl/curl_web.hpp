@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/build_settings.hpp"
 #include "platform/files.hpp"
 #include "platform/sdl/host_resolver.hpp"
 #include "platform/web.hpp"
@@ -20,7 +21,9 @@ public:
     /// Leaves the frame loop time to deliver the failure within ten seconds.
     static constexpr std::chrono::milliseconds kTimeLimit{9500};
 
-    explicit CurlWeb(Files& files, std::chrono::milliseconds time_limit = kTimeLimit);
+    /// The lookup of `probe_host`, which the connection's tests need, starts at once.
+    explicit CurlWeb(Files& files, std::chrono::milliseconds time_limit = kTimeLimit,
+                     std::string_view probe_host = kProbeHost);
     ~CurlWeb() override;
 
     RequestId get(const std::string& url) override;
@@ -28,8 +31,8 @@ public:
     std::vector<WebReply> poll() override;
 
     [[nodiscard]] bool network_connected() const override;
-    /// Never holds up the frame: a name that takes longer to look up answers "" until a later call.
-    std::string resolve(std::string_view host) override;
+    /// A name that takes longer to look up than `wait` allows answers "" until a later call.
+    std::string resolve(std::string_view host, LookupWait wait) override;
 
 private:
     struct Transfer;

@@ -30,7 +30,8 @@ public:
     std::optional<std::string> wait(std::chrono::milliseconds most) override {
         if (!started_) return "";
         const std::array<const gaicb*, 1> list{&request_->block};
-        const timespec limit{0, std::chrono::nanoseconds(most).count()};
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(most);
+        const timespec limit{seconds.count(), std::chrono::nanoseconds(most - seconds).count()};
         if (gai_error(&request_->block) == EAI_INPROGRESS) gai_suspend(list.data(), list.size(), &limit);
         const int error = gai_error(&request_->block);
         if (error == EAI_INPROGRESS) return std::nullopt;

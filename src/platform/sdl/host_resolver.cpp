@@ -35,7 +35,7 @@ addrinfo ipv4_only() {
 
 HostResolver::HostResolver(Start start) : start_(std::move(start)) {}
 
-std::string HostResolver::resolve(std::string_view host, Clock::time_point now) {
+std::string HostResolver::resolve(std::string_view host, Clock::time_point now, LookupWait wait) {
     const std::string name(host);
     if (auto address = literal_address(name)) return *address;
 
@@ -45,7 +45,10 @@ std::string HostResolver::resolve(std::string_view host, Clock::time_point now) 
 
     auto running = running_.find(name);
     if (running == running_.end()) running = running_.emplace(name, start_(name)).first;
-    const std::optional<std::string> found = running->second->wait(kLongestWait);
+    // An old answer serves at once, however long the wait may be.
+    const bool patient = wait == LookupWait::RoomStart && !known;
+    const std::optional<std::string> found =
+        running->second->wait(patient ? kLongestRoomStartWait : kLongestWait);
     // A lookup slower than the wait says nothing of the network, however long the last answer is old: that
     // answer stands until the fresh lookup ends.
     if (!found) return known ? answer->second.address : "";

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/web.hpp"
+
 namespace pockmire {
 
 /// One name lookup that goes on by itself while the frames run.
@@ -27,17 +29,24 @@ std::unique_ptr<NameLookup> start_system_lookup(const std::string& host);
 /// "" and goes on; a later call for the same name takes its answer. An answer is used again for a while;
 /// after that a fresh lookup of the name starts, and the last answer stands until it ends. Only a lookup
 /// that fails drops it.
+///
+/// Entering the menu, before its first frame, may wait longer for a name that has no answer yet: the
+/// lookup that starts with the game is seldom done by then, and the menu asks for its configuration only
+/// once a visit.
 class HostResolver {
 public:
     using Clock = std::chrono::steady_clock;
     using Start = std::function<std::unique_ptr<NameLookup>(const std::string& host)>;
 
     static constexpr std::chrono::milliseconds kLongestWait{5};
+    /// Longer than any name server that answers at all is likely to take, and short enough that one
+    /// that never answers doesn't make the game look hung.
+    static constexpr std::chrono::milliseconds kLongestRoomStartWait{3000};
     static constexpr std::chrono::seconds kFresh{60};
 
     explicit HostResolver(Start start = start_system_lookup);
 
-    std::string resolve(std::string_view host, Clock::time_point now);
+    std::string resolve(std::string_view host, Clock::time_point now, LookupWait wait = LookupWait::Frame);
 
 private:
     struct Answer {
