@@ -9,7 +9,8 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-    install(TARGETS pockmire pockmire-server DESTINATION .)
+    install(TARGETS pockmire DESTINATION .)
+    install(TARGETS pockmire-server DESTINATION server)
     install(FILES ${POCKMIRE_RUNTIME_DLLS} DESTINATION .)
     install(DIRECTORY ${ASSET_DIR} DESTINATION . MESSAGE_NEVER)
     # The test libraries are not in the package, so neither are their licences.
