@@ -10,7 +10,9 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
     install(TARGETS pockmire DESTINATION .)
-    install(TARGETS pockmire-server DESTINATION server)
+    if(POCKMIRE_STAND_IN_PORT)
+        install(TARGETS pockmire-server DESTINATION server)
+    endif()
     install(FILES ${POCKMIRE_RUNTIME_DLLS} DESTINATION .)
     install(DIRECTORY ${ASSET_DIR} DESTINATION . MESSAGE_NEVER)
     # The test libraries are not in the package, so neither are their licences.
@@ -18,6 +20,7 @@ if(WIN32)
             PATTERN googletest EXCLUDE PATTERN benchmark EXCLUDE)
     install(FILES ${POCKMIRE_RUNTIME_LICENCES} DESTINATION licences/mingw-w64)
     install(FILES /usr/share/doc/fonts-mplus/copyright DESTINATION licences/fonts-mplus)
+    include(${PROJECT_SOURCE_DIR}/packaging/windows/documents.cmake)
 
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME pockmire-${PROJECT_VERSION}-windows-x64)
