@@ -7,7 +7,7 @@ set(icon ${GENERATED_DIR}/pockmire.ico)
 add_custom_command(
     OUTPUT ${icon}
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_LIST_DIR}/make_icon.py ${GENERATED_DIR}/svg/window_icon.0.0.svg
-            ${icon}
+            ${GENERATED_DIR}/svg/window_icon.1.0.svg ${icon}
     DEPENDS ${GENERATED_DIR}/pictures.stamp ${CMAKE_CURRENT_LIST_DIR}/make_icon.py
     COMMENT "Making the icon of the executable")
 add_custom_target(windows_icon DEPENDS ${icon})

@@ -13,6 +13,7 @@
 
 #include "platform/sdl/disk_files.hpp"
 #include "platform/sdl/game_home_win32.hpp"
+#include "platform/sdl/path_text.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/sdl/wide_text_win32.hpp"
 
@@ -50,6 +51,20 @@ TEST_F(WideFolder, TheGameFolderIsMadeOnceAndHoldsTheSave) {
     EXPECT_EQ(files.read("save"), "second");
     EXPECT_TRUE(fs::is_regular_file(folder / L"save"));
     EXPECT_FALSE(files.exists("save.tmp"));
+}
+
+TEST_F(WideFolder, AFolderThatCantBeMadeIsNamedForThePlayerWithBackslashes) {
+    // A file stands where the folder would go.
+    ASSERT_TRUE(DiskFiles(base).write("Pockmire", "not a folder"));
+    try {
+        game_folder_in(base);
+        FAIL() << "no folder, and no word of it";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message, "can't make the folder for the game's files: " + utf8_name(base) + "\\Pockmire");
+        EXPECT_NE(message.find("Zoé 日本"), std::string::npos) << message;
+        EXPECT_EQ(message.find('/'), std::string::npos) << message;
+    }
 }
 
 TEST_F(WideFolder, AWriteThatCantReplaceTheFileLeavesTheOldOneAndNoDraft) {
@@ -95,10 +110,11 @@ TEST(System, TellsWindowsItsVersionAndLanguage) {
     EXPECT_EQ(info.language.size(), 2U) << info.language;
 }
 
-fs::path beside_the_tests(const wchar_t* name) {
+/// The folder of the test program, which is the game's too.
+fs::path own_folder() {
     std::wstring path(MAX_PATH, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return fs::path(path).parent_path() / name;
+    return fs::path(path).parent_path();
 }
 
 struct StandIn : WideFolder {
@@ -118,7 +134,7 @@ struct StandIn : WideFolder {
 
 TEST_F(StandIn, ListensOnceStartedAndEndsWithTheGame) {
     {
-        const StandInServer server(beside_the_tests(L"pockmire-server.exe"), std::to_string(port));
+        const StandInServer server(stand_in_program(own_folder()), std::to_string(port));
         ASSERT_TRUE(server.running());
         EXPECT_TRUE(listening(port));
         EXPECT_TRUE(fs::is_directory(base / L"server"));
@@ -132,7 +148,7 @@ TEST_F(StandIn, ListensOnceStartedAndEndsWithTheGame) {
 }
 
 TEST_F(StandIn, AMissingProgramLeavesTheGameWithoutAServer) {
-    const StandInServer server(base / L"pockmire-server.exe", std::to_string(port));
+    const StandInServer server(stand_in_program(base), std::to_string(port));
     EXPECT_FALSE(server.running());
 }
 

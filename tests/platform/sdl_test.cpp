@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #endif
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/path_text.hpp"
 #include "platform/sdl/pixels.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -315,6 +317,31 @@ TEST_F(NoSoundDevice, TheGameRunsSilent) {
     }
     audio->tend();
     audio->stop_all();
+}
+
+TEST(AssetFiles, AMissingFileIsNamedWholeWithTheSystemsSeparators) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fs::path(u8"Zoé 日本 assets");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sounds");
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    const std::string named = utf8_name(folder) + separator;
+    const auto missing = [&] {
+        try {
+            const AssetFiles files(folder);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing missing");
+    };
+
+    EXPECT_EQ(missing(), "a game file is missing: " + named + "font.otf");
+    std::ofstream(folder / "font.otf").put('\0');
+    std::string first_sound(sound_info(static_cast<Sound>(0)).file);  // as "music/Menu"
+    std::ranges::replace(first_sound, '/', separator[0]);
+    EXPECT_EQ(missing(), "a game file is missing: " + named + "sounds" + separator + first_sound + ".ogg");
+    EXPECT_EQ(named.find(separator == "/" ? '\\' : '/'), std::string::npos) << named;
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@ Windows's %APPDATA%\\Pockmire, as on a real one.
 
 import os
 import socket
+import struct
 import subprocess
 import sys
+import tempfile
 import time
+import zipfile
 from pathlib import Path
 
 from real_game import RealGame, alone, wait_for, xdotool
@@ -31,7 +34,8 @@ def environment(build):
     prefix = Path(build).resolve() / "wine-play"
     # Wine would offer to download its .NET and browser parts; the game needs neither.
     wine = {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
-    return os.environ | wine | {"SDL_AUDIODRIVER": "dummy", "LANG": "C"}
+    # English, and file names in UTF-8: in the C locale Wine can't reach a folder whose name is not ASCII.
+    return os.environ | wine | {"SDL_AUDIODRIVER": "dummy", "LANG": "C.UTF-8"}
 
 
 def ready(build):
@@ -52,8 +56,50 @@ def game_folder(build):
     return roaming[0] / "Pockmire"
 
 
-def start(build, **options):
-    return subprocess.Popen(["wine", Path(build).resolve() / "pockmire.exe"], env=ready(build), **options)
+def start(build, folder=None, **options):
+    """The game in `folder`, by default the build folder, which holds it as the zip does."""
+    program = Path(folder or build).resolve() / "pockmire.exe"
+    return subprocess.Popen(["wine", program], env=ready(build), **options)
+
+
+def unpack_the_zip(build, into):
+    """Makes the zip with cpack and unpacks it into `into`, as a player would. The game's folder in it."""
+    with tempfile.TemporaryDirectory() as packages:
+        subprocess.run(["cpack", "-G", "ZIP", "--config", Path(build) / "CPackConfig.cmake", "-B", packages],
+                       check=True, capture_output=True)
+        (package,) = Path(packages).glob("pockmire-*-windows-x64.zip")
+        with zipfile.ZipFile(package) as archive:
+            archive.extractall(into)
+    (folder,) = Path(into).iterdir()
+    assert folder.name == package.stem, folder
+    return folder
+
+
+def window_icons(window):
+    """The pictures that the window gives the desktop, by size: ARGB numbers, row by row."""
+    said = subprocess.run(["xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
+                          check=True, capture_output=True, text=True).stdout
+    numbers = [int(number) for number in said.partition("=")[2].split(",")]
+    icons = {}
+    while numbers:
+        width, height = numbers[:2]
+        icons[width], numbers = numbers[2 : 2 + width * height], numbers[2 + width * height :]
+    return icons
+
+
+def executable_icons(build):
+    """The bitmaps of the icon built into the game's executable, as window_icons gives them."""
+    icon = (Path(build) / "generated" / "pockmire.ico").read_bytes()
+    (count,) = struct.unpack_from("<H", icon, 4)
+    icons = {}
+    for entry in range(count):
+        size, _, _, _, _, _, _, offset = struct.unpack_from("<BBBBHHII", icon, 6 + 16 * entry)
+        if icon[offset : offset + 4] != struct.pack("<I", 40):
+            continue  # a PNG
+        rows = [icon[offset + 40 + 4 * size * row : offset + 40 + 4 * size * (row + 1)] for row in range(size)]
+        icons[size] = [blue | green << 8 | red << 16 | alpha << 24
+                       for row in reversed(rows) for blue, green, red, alpha in struct.iter_unpack("4B", row)]
+    return icons
 
 
 def server_listening():
@@ -87,9 +133,9 @@ def focus_before_input():
 class WineGame(RealGame):
     """The game as a player starts it on Windows: no launcher, the game sees to its folder and server."""
 
-    def __init__(self, build):  # pylint: disable=super-init-not-called
+    def __init__(self, build, folder=None):  # pylint: disable=super-init-not-called
         self.build, self.folder = Path(build), game_folder(build)
-        self.launcher = start(build, start_new_session=True)
+        self.launcher = start(build, folder, start_new_session=True)
 
     def __enter__(self):
         super().__enter__()

@@ -1,23 +1,36 @@
 """The Windows game's first sittings under Wine, with the real server: wine_play_test.py BUILD_DIR
 
-The first launch to the main menu, a run to the crush and its save, the usage report naming Windows, a
-second game refused while the first runs, and a second launch that keeps what the first saved. The
-game starts its stand-in server itself and ends it when it closes. It brings its own display.
+The game is played from its zip, unpacked into a folder whose name is not ASCII, as a new player would:
+the first launch to the main menu, the executable's own icons on the window, a run to the crush and its
+save, the usage report naming Windows, a second game refused while the first runs, and a second launch
+that keeps what the first saved. The game starts its stand-in server itself, from the zip's server
+folder, and ends it when it closes. It brings its own display.
 """
 
 import shutil
 import subprocess
 import sys
+import tempfile
 
 from play_test import ACCEPT, best_run, close, first_launch, menu_on_top, press_until, run_to_game_over
-from wine_game import WineGame, alone_with_a_display, focus_before_input, game_folder, server_listening, start, wait_for_the_server_to_end
+from wine_game import (WineGame, alone_with_a_display, executable_icons, focus_before_input, game_folder,
+                       server_listening, start, unpack_the_zip, wait_for_the_server_to_end, window_icons)
 
 
-def second_game_refused(build):
-    second = start(build, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+def second_game_refused(build, program):
+    second = start(build, program, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     _, said = second.communicate(timeout=120)
     assert second.returncode == 1, f"a second game ran alongside, ending with {second.returncode}"
     assert "Pockmire is already running." in said, said
+
+
+def the_executables_icons(game, build):
+    """Windows shows the icon of the program file at each size; one picture set by the game would stand in
+    for both, scaled."""
+    shown, built = window_icons(game.window()), executable_icons(build)
+    assert shown.keys() == {16, 32}, f"the window's icons are {sorted(shown)} pixels wide"
+    for size, pixels in shown.items():
+        assert pixels == built[size], f"the window's {size}-pixel icon is not the executable's"
 
 
 def main(build):
@@ -25,11 +38,17 @@ def main(build):
     folder = game_folder(build)
     shutil.rmtree(folder, ignore_errors=True)
     assert not server_listening(), "another server holds the stand-in's port"
+    with tempfile.TemporaryDirectory(suffix=" é 日本") as unpacked:
+        play(build, folder, unpack_the_zip(build, unpacked))
 
-    with WineGame(build) as game:
+
+def play(build, folder, program):
+    with WineGame(build, program) as game:
         first_launch(game)
+        assert server_listening(), "the game started no server from its folder"
         press_until("the main menu", menu_on_top, ACCEPT)
-        second_game_refused(build)
+        the_executables_icons(game, build)
+        second_game_refused(build, program)
         run_to_game_over(game)
         crushes, best = game.number("DPLI", "DPAD"), best_run(game)
         close(game)
@@ -40,7 +59,7 @@ def main(build):
     assert "device=PC Device" in report, report
     print("the usage report:", report.splitlines()[0])
 
-    with WineGame(build) as game:
+    with WineGame(build, program) as game:
         press_until("the main menu", menu_on_top, ACCEPT)  # past the update check
         assert game.number("DPLI", "DPAD") == crushes and best_run(game) == best, "the save was lost"
         run_to_game_over(game)

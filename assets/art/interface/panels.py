@@ -111,3 +111,47 @@ def window_icon():
     ground = svg.path("M-130 100Q0 88 130 100V130H-130Z", "#8a5a34", 6)
     scene = _sunburst("#fff3b8", "#f79a2e"), ground, spots(boot, (-8, -8, 1, -16)), spots(runner, (68, 78))
     return _framed(WINDOW_ICON, 52, INK, *scene)
+
+
+# The same scene for 16 pixels, where the drawing above blurs into a smudge: one letter a pixel.
+_SMALL_ICON = """
+    .KKKKKKKKKKKKKK.
+    KOKGGGGGKYYYYOOK
+    KYKGGGGGKYYYYYOK
+    KYKCCCCCKYYYYYYK
+    KYKCAACCKYYYYYYK
+    KYKGGGGGKKKYYYYK
+    KYKGGGGGGGGKKYYK
+    KYKGGGGGGGGGGKYK
+    KYKggggggggggKYK
+    KYKKKKKKKKKKKKYK
+    KYKCCKYYYYKKYYYK
+    KYKKKKYYYKSSKYYK
+    KYYYYYYYKRRRRKYK
+    KYYYYYYYYKRKRKYK
+    KDDDDDDDKRKDKRKK
+    .KKKKKKKKKKKKKK.
+"""
+
+
+def small_window_icon():
+    """The window icon drawn pixel by pixel for its smallest size: the boot, its buckle and heel, and the
+    runner fleeing on the ground, each with the game's outline."""
+    her = GODDESSES[0]
+    colours = {"K": INK, "Y": "#fff3b8", "O": "#f79a2e", "G": light(her.main, 0.05), "g": shade(her.main),
+               "C": her.second, "A": GOLD, "R": "#e2463f", "S": "#ffe0bd", "D": "#8a5a34"}
+    rows = _SMALL_ICON.split()
+    side = WINDOW_ICON.width / len(rows)
+    cells = []
+    for y, row in enumerate(rows):
+        # A run of one colour is one rectangle.
+        x = 0
+        while x < len(row):
+            end = x
+            while end < len(row) and row[end] == row[x]:
+                end += 1
+            if row[x] != ".":
+                left, top = WINDOW_ICON.left + x * side, WINDOW_ICON.top + y * side
+                cells.append(svg.rect(left, top, (end - x) * side, side, colours[row[x]]))
+            x = end
+    return "".join(cells)

@@ -15,6 +15,7 @@
 #include "platform/build_settings.hpp"
 #include "platform/sdl/game_home.hpp"
 #include "platform/sdl/game_home_win32.hpp"
+#include "platform/sdl/path_text.hpp"
 #include "platform/sdl/wide_text_win32.hpp"
 
 namespace pockmire {
@@ -94,7 +95,7 @@ fs::path game_folder_in(const fs::path& base) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder, error))
-        throw std::runtime_error("can't make the folder for the game's files");
+        throw std::runtime_error("can't make the folder for the game's files: " + utf8_name(folder));
     return folder;
 }
 
@@ -104,7 +105,11 @@ std::optional<InstanceLock> InstanceLock::take(const fs::path& folder) {
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (held) return InstanceLock(std::move(held));
     if (GetLastError() == ERROR_SHARING_VIOLATION) return std::nullopt;
-    throw std::runtime_error("can't lock the folder for the game's files");
+    throw std::runtime_error("can't lock the folder for the game's files: " + utf8_name(file));
+}
+
+fs::path stand_in_program(const fs::path& game_folder) {
+    return game_folder / L"server" / L"pockmire-server.exe";
 }
 
 StandInServer::StandInServer(const fs::path& program, std::string_view port) {
@@ -159,8 +164,9 @@ GameHome::GameHome() : parts_(std::make_unique<Parts>()) {
     if (!parts_->lock) throw AlreadyRunning();
     std::error_code error;
     fs::current_path(parts_->folder, error);
-    if (error) throw std::runtime_error("can't open the folder for the game's files");
-    if (!kStandInPort.empty()) parts_->server.emplace(own_folder() / L"pockmire-server.exe", kStandInPort);
+    if (error)
+        throw std::runtime_error("can't open the folder for the game's files: " + utf8_name(parts_->folder));
+    if (!kStandInPort.empty()) parts_->server.emplace(stand_in_program(own_folder()), kStandInPort);
 }
 
 GameHome::~GameHome() = default;

@@ -32,6 +32,10 @@ private:
     OwnedHandle file_;
 };
 
+/// Where the stand-in server's program stands in the game's folder: in a folder of its own, so that a
+/// player who looks for the game finds pockmire.exe alone beside its files.
+std::filesystem::path stand_in_program(const std::filesystem::path& game_folder);
+
 /// The stand-in server, with its state in the working folder, in a group of processes that the system
 /// ends when the game lets go of it, even when the game is killed.
 class StandInServer {

@@ -60,7 +60,7 @@ void SdlPlatform::show(const DrawFrame& draw) {
     // What the first frame doesn't need waits until it is on the screen.
     if (!p.shown) {
         p.window.finish_opening();
-        p.window.set_icon(p.assets.picture(Sprite::window_icon, 0, 0));
+        p.window.set_icon(p.assets);
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         p.shown = true;
     }

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_image.h>
-
 #include <string_view>
 #include <utility>
 
@@ -62,11 +60,6 @@ SdlWindow::SdlWindow(Kind kind) : library_(kind) {
         renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE), "can't draw"));
     }
     SDL_StopTextInput();
-}
-
-void SdlWindow::set_icon(const std::string& file) {
-    const Surface icon(IMG_Load(file.c_str()));
-    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 bool SdlWindow::focused() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/geometry.hpp"
+#include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/handles.hpp"
 #include "platform/window.hpp"
 
@@ -19,7 +20,8 @@ public:
     void show() { SDL_ShowWindow(window_.get()); }
     /// Once the first frame is on the screen: goes full screen if it was asked to while hidden.
     void finish_opening();
-    void set_icon(const std::string& file);
+    /// The icon in the window's corner and on the taskbar, where the system takes it from the window.
+    void set_icon(const AssetFiles& assets);
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_.get(); }
     [[nodiscard]] bool focused() const;
 
