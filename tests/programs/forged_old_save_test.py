@@ -8,7 +8,7 @@ import re
 import sys
 import tempfile
 
-from play_test import ACCEPT, close, first_launch, menu_on_top, press_until
+from play_test import ACCEPT, close, menu_on_top, new_player, press_until
 from real_game import RealGame, alone
 
 YES, NOTES_ACCEPT = (750, 770), (1115, 690)
@@ -32,10 +32,7 @@ def forge(save):
 
 def main(build):
     with tempfile.TemporaryDirectory() as home:
-        with RealGame(build, home) as game:
-            first_launch(game)
-            close(game)
-        save = game.folder / "HALCYdat.ini"
+        save = new_player(build, home)
         forge(save)
 
         with RealGame(build, home) as game:

@@ -9,7 +9,7 @@ import re
 import sys
 import tempfile
 
-from play_test import ACCEPT, close, first_launch, menu_on_top, press_until
+from play_test import ACCEPT, close, menu_on_top, new_player, press_until
 from real_game import RealGame, alone
 
 LARGEST_FILE = 4 << 20  # bytes: the game counts a larger save as unreadable
@@ -43,10 +43,7 @@ def launch(build, home, save):
 
 def main(build):
     with tempfile.TemporaryDirectory() as home:
-        with RealGame(build, home) as game:
-            first_launch(game)
-            close(game)
-        save = game.folder / "HALCYdat.ini"
+        save = new_player(build, home)
         notes = pad(save)
 
         first = launch(build, home, save)
