@@ -1,11 +1,13 @@
 #include "gamedata/conversion.hpp"
 
 #include "gamedata/progress_keys.hpp"
+#include "gamedata/save_edit.hpp"
 #include "gamedata/setting_keys.hpp"
 
-// The steps work on the file's own values, never on what the start-up load made of an old file, so
-// nothing that is stored can be lost to a default. The result is written once, in one piece: an
-// interrupted conversion leaves the old file, and simply runs again.
+// Where a step writes a value from memory, it writes what the start-up load accepted, never the file's own
+// value: a currency without its markers or an upgrade beyond its top level stays refused, however well its
+// copies agree. The result is written once, in one piece: an interrupted conversion leaves the old file,
+// and simply runs again.
 
 namespace pockmire {
 namespace {
@@ -18,21 +20,27 @@ constexpr double kMostBestRun = 1e9;
 constexpr double kMostChestsOfABeginner = 1e9;
 constexpr double kBeginnersBestRun = 10;
 
-double stored(const Ini& ini, std::string_view key) {
-    return progress_key(key).keys.read(ini).value_or(0);
+/// What the start-up load accepted. A file of the first versions lacks a section that the load requires,
+/// so the load took nothing from it; its values then pass the same tests one by one, and none is lost to a
+/// default.
+Progress accepted(const Ini& ini, const Progress& loaded) {
+    Progress progress = loaded;
+    if (ini.has(kPlayerData.name) && ini.has(kDeathData.name)) return progress;
+    for (const ProgressKey& key : progress_keys()) static_cast<void>(key.load(ini, progress));
+    return progress;
 }
 
-/// Keeps a sound value and gives it its markers; a missing or damaged one gets its default.
-void carry_over(Ini& ini, const ProgressKey& key) {
-    key.write(ini, key.keys.read(ini).value_or(static_cast<double>(key.least)));
+void write_from_memory(Ini& ini, const Progress& progress, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) progress_key(key).save(ini, progress);
 }
 
-void carry_over(Ini& ini, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys) carry_over(ini, progress_key(key));
-}
-
-void carry_everything_over(Ini& ini) {
-    for (const ProgressKey& key : progress_keys()) carry_over(ini, key);
+/// The chests had no markers before, so the load never takes old ones: those of the file stand, with
+/// their new markers, when their copies agree.
+void save_in_full(Ini& ini, const Progress& progress) {
+    const ProgressKey& chests = progress_key("GPDM");
+    const auto stored = chests.keys.read(ini);
+    write_progress(ini, progress);
+    if (stored) chests.write(ini, *stored);
 }
 
 /// The tutorial used to be a flag: 1 when done.
@@ -42,23 +50,25 @@ void from_0_02(Ini& ini, Settings& settings) {
     write_setting(ini, settings, &Settings::tutorial);
 }
 
-/// Stocks got their cap. One above it would count as damage from here on.
-void from_0_03(Ini& ini) {
-    for (const std::string_view key : {"GPDT", "GPDD"}) {
-        if (stored(ini, key) > kMaxStock) progress_key(key).write(ini, kMaxStock);
+/// Stocks got their cap, and the load now refuses a stock above it as damage. Such a stock, whose copies
+/// agree, is taken at the cap.
+void from_0_03(Ini& ini, Progress& progress) {
+    for (const std::string_view name : {"GPDT", "GPDD"}) {
+        const ProgressKey& key = progress_key(name);
+        if (key.keys.read(ini).value_or(0) > kMaxStock) key.set(progress, kMaxStock);
     }
-    carry_everything_over(ini);
+    save_in_full(ini, progress);
 }
 
 /// Pad rumble got a setting of its own.
-void from_0_04(Ini& ini, Settings& settings) {
+void from_0_04(Ini& ini, Settings& settings, const Progress& progress) {
     settings.gp_vib = settings.vibration;
     write_setting(ini, settings, &Settings::gp_vib);
-    carry_everything_over(ini);
+    save_in_full(ini, progress);
 }
 
 /// An owned item used to be stored as 1, and chests had no markers.
-void from_0_06(Ini& ini) {
+void from_0_06(Ini& ini, const Progress& progress) {
     constexpr std::string_view kOldItems[] = {"GSDE", "GSDE2", "GSDR", "GSDY",  "GSDY2", "GSDZ",
                                               "GSDG", "GSDG2", "GSDQ", "GSDSF", "GSDSY"};
     for (const Item& item : ItemCatalogue::all()) {
@@ -71,25 +81,27 @@ void from_0_06(Ini& ini) {
         ProtectedValue{kStoreData, withdrawn}.erase(ini);
     const ProgressKey& chests = progress_key("GPDM");
     if (const auto value = chests.keys.read(ini)) chests.write(ini, *value);
-    carry_over(ini, {"GPDMESB", "GPDLS"});
+    write_from_memory(ini, progress, {"GPDMESB", "GPDLS"});
 }
 
-void from_0_07(Ini& ini) {
-    carry_over(ini, {"GPDF", "GPDR", "GPDLD", "GPDDT", "GPDDI", "GPDLT", "GPDTS", "GPDTI", "GPDST"});
+void from_0_07(Ini& ini, const Progress& progress) {
+    write_from_memory(ini, progress,
+                      {"GPDF", "GPDR", "GPDLD", "GPDDT", "GPDDI", "GPDLT", "GPDTS", "GPDTI", "GPDST"});
 }
 
-bool plausible(const Progress& loaded) {
-    const auto chests = static_cast<double>(loaded.money);
-    const auto best_run = static_cast<double>(loaded.m1hihgchests);
+bool plausible(const Progress& progress) {
+    const auto chests = static_cast<double>(progress.money);
+    const auto best_run = static_cast<double>(progress.m1hihgchests);
     return chests <= kMostChests && best_run <= kMostBestRun &&
            (chests <= kMostChestsOfABeginner || best_run >= kBeginnersBestRun);
 }
 
 /// The summer event ended, and halloween came.
-void from_0_09(Ini& ini) {
+void from_0_09(Ini& ini, Progress& progress) {
     ini.erase("DPL");
-    progress_key("GPDMESB").write(ini, 0);
-    carry_over(ini, {"GPDMEHP", "GPDEVHE", "GPDEVHR", "GPDEVHY", "GPDEVHO", "GPDEVHZ"});
+    progress.evsummermoney = 0;
+    write_from_memory(ini, progress,
+                      {"GPDMESB", "GPDMEHP", "GPDEVHE", "GPDEVHR", "GPDEVHY", "GPDEVHO", "GPDEVHZ"});
 }
 
 }  // namespace
@@ -102,17 +114,18 @@ Conversion gamedataupdate(Files& files, GlobalState& global) {
     // A step is due unless the file has already reached the version that the step leads to.
     const auto below = [over = settings.over](double version) { return is_newer(version, over); };
     Ini ini(*original);
+    Progress progress = accepted(ini, global.progress);
     if (below(0.03)) from_0_02(ini, settings);
-    if (below(0.04)) from_0_03(ini);
-    if (below(0.05)) from_0_04(ini, settings);
-    if (below(0.07)) from_0_06(ini);
-    if (below(0.08)) from_0_07(ini);
-    if (below(0.08) && !plausible(global.progress)) {
+    if (below(0.04)) from_0_03(ini, progress);
+    if (below(0.05)) from_0_04(ini, settings, progress);
+    if (below(0.07)) from_0_06(ini, progress);
+    if (below(0.08)) from_0_07(ini, progress);
+    if (below(0.08) && !plausible(progress)) {
         files.remove(kBackupFile);
         files.remove(kSaveFile);
         return Conversion::Implausible;
     }
-    from_0_09(ini);
+    from_0_09(ini, progress);
 
     Settings converted = settings;
     converted.checkupdate = true;

@@ -57,11 +57,17 @@ Ini::Ini(std::string_view text) {
     }
 }
 
+// A value is quoted only where the reader would otherwise trim it or take its own quotes off: the game
+// keeps the sections that it doesn't know, and rewriting them in a longer form could push a file that it
+// can read past the size that it reads.
 std::string Ini::to_text() const {
     std::string out;
     for (const auto& [name, section] : sections_) {
         out.append("[").append(name).append("]\n");
-        for (const auto& [key, value] : section) out.append(key).append("=\"").append(value).append("\"\n");
+        for (const auto& [key, value] : section) {
+            const bool quoted = unquoted(trimmed(value)) != value;
+            out.append(key).append(quoted ? "=\"" : "=").append(value).append(quoted ? "\"\n" : "\n");
+        }
     }
     return out;
 }

@@ -130,6 +130,37 @@ TEST_F(OldSave, EachStepChangesOnlyWhatItMust) {
     EXPECT_TRUE(ProtectedValue({kStoreData, guard.key}).holds(after, guard.marker));
 }
 
+// Where a step writes from memory, it writes what the start-up load took, and a forged value, with copies
+// that agree, is not made genuine: a currency or meter without the markers of its size, a level or a carriage
+// that doesn't exist.
+TEST_F(OldSave, AStepTakesNoValueThatTheLoadRefused) {
+    struct Forgery {
+        double version;
+        std::string_view key;
+        double value;
+    };
+    for (const auto& [version, key, value] : {
+             Forgery{0.03, "GPDS", 9},  // the full saves
+             {0.04, "GPDMEHP", 5000},
+             {0.06, "GPDLS", 9},
+             {0.07, "GPDF", 7},
+             {0.09, "GPDMEHP", 5000},
+             {0.09, "GPDEVHY", 80},
+         }) {
+        SCOPED_TRACE(testing::Message() << version << ' ' << key);
+        Progress kept = write(version);
+        const ProgressKey& forged = progress_key(key);
+        edit_save_file(files, [&, number = value](Ini& ini) { forged.keys.write(ini, number); });
+        forged.set(kept, forged.least);
+        ASSERT_EQ(convert(), Conversion::Done);
+        EXPECT_EQ(forged.keys.read(Ini(*files.read(kSaveFile))), forged.least);
+
+        GlobalState global = game_start(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_EQ(global.progress, kept);
+    }
+}
+
 TEST_F(OldSave, ImpossibleRichesDeleteTheSaveAndItsBackup) {
     write(0.07);
     edit_save_file(files, [](Ini& ini) { progress_key("GPDM").write(ini, 5e11); });

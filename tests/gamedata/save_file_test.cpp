@@ -7,6 +7,7 @@
 
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
+#include "gamedata/start_up.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace pockmire {
@@ -82,9 +83,9 @@ TEST_F(SaveFile, ChangingOrRemovingAnyProtectedKeyIsDetected) {
         const std::string_view line(&intact[at], intact.find('\n', at) - at);
         if (line.front() == '[') section = line;
         if (line.front() == '[' || section == "[GOI]") continue;
-        const std::size_t value = line.find('"') + 1;
-        const double changed = *parse_number(line.substr(value, line.size() - value - 1)) + 1;
-        const std::string edit = std::string(line.substr(0, value - 1)) + std::to_string(changed);
+        const std::size_t value = line.find('=') + 1;
+        const double changed = *parse_number(line.substr(value)) + 1;
+        const std::string edit = std::string(line.substr(0, value)) + std::to_string(changed);
         text() = std::string(intact).replace(at, line.size(), ++tried % 7 == 0 ? "" : edit);
         ASSERT_FALSE(loads()) << section << line;
     }
@@ -159,6 +160,59 @@ TEST_F(SaveFile, AFileWithoutTheDeathsOrThePlayerDataGivesNothing) {
         EXPECT_FALSE(loads()) << section;
         EXPECT_EQ(loaded, Progress{}) << section;
     }
+}
+
+// The game keeps what it doesn't know, so a file can come near the size that it reads.
+struct NearTheLargestFile : testing::Test, FakePlatform {
+    NearTheLargestFile() {
+        const Item& oressa = ItemCatalogue::item(ItemKind::Goddess, 6);
+        global.progress.money = 1234;
+        global.progress.grant(oressa);
+        save_gamedata(files, global);
+    }
+
+    /// Pads the save with a section of its own, in the plain form that people write by hand, up to `room`
+    /// bytes short of the largest file.
+    void pad(std::size_t room) {
+        std::string& text = files.contents[std::string(kSaveFile)];
+        text += "[Notes]\n";
+        for (int line = 0; text.size() + 13 <= kLargestFile - room; ++line)
+            text += fmt::format("n{:07}=ok\n", line);
+        text.append(kLargestFile - room - text.size(), '\n');
+    }
+
+    std::string& text() { return files.contents[std::string(kSaveFile)]; }
+
+    GlobalState global = game_start(platform());
+};
+
+TEST_F(NearTheLargestFile, TheGameReadsEveryFileThatItWrites) {
+    pad(1);
+    const auto launch = [&] {
+        GlobalState launched = game_start(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), launched));
+        EXPECT_EQ(launched.progress, global.progress);
+        EXPECT_LE(text().size(), kLargestFile);
+        return text();
+    };
+    const std::string first = launch();
+    EXPECT_EQ(Ini(first).text("Notes", "n0000000"), "ok");
+    // Compared whole: a listing of the differences between two such files would take gigabytes.
+    EXPECT_TRUE(launch() == first);
+    save_gamedata(files, global);
+    EXPECT_TRUE(text() == first);
+}
+
+TEST_F(NearTheLargestFile, ASaveThatWouldPassItLeavesTheFileAsItWas) {
+    pad(0);
+    const std::string padded = text();
+    GlobalState more = global;
+    for (const Item& item : ItemCatalogue::all()) more.progress.grant(item);
+    save_gamedata(files, more);
+    EXPECT_TRUE(text() == padded);
+    Progress loaded;
+    EXPECT_TRUE(load_gamedata(files, loaded));
+    EXPECT_EQ(loaded, global.progress);
 }
 
 TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {

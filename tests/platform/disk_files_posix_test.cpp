@@ -33,6 +33,15 @@ TEST_F(OnDisk, AFullDiskLeavesTheOldFile) {
     EXPECT_FALSE(files.exists("save.tmp"));
 }
 
+TEST_F(OnDisk, NoFileIsWrittenThatWouldNotBeRead) {
+    ASSERT_TRUE(files.write("save", "old"));
+    EXPECT_FALSE(files.write("save", std::string(kLargestFile + 1, 'n')));
+    EXPECT_EQ(files.read("save"), "old");
+    const std::string largest(kLargestFile, 'n');
+    ASSERT_TRUE(files.write("save", largest));
+    EXPECT_EQ(files.read("save"), largest);
+}
+
 TEST_F(OnDisk, AKilledWriterLeavesAWholeFile) {
     const std::string versions[] = {std::string(200'000, 'a'), std::string(300'000, 'b')};
     ASSERT_TRUE(files.write("save", versions[0]));

@@ -20,6 +20,20 @@ TEST(Ini, TextsAndNumbersComeBackExactly) {
     }
 }
 
+// The game rewrites the sections that it doesn't know: in a longer form, a file that it can read could grow
+// past the size that it reads.
+TEST(Ini, AFileThatIsReadAndWrittenAgainGrowsNoLonger) {
+    for (const std::string& text :
+         {std::string("[S]\nk=v\n"), std::string("[S]\r\n k = v \r\n"), std::string("[S]\nk=\"v\"\n"),
+          std::string("[S]\nk=\" v \"\n"), std::string("[S]\nk=\"\"v\"\"\n"), std::string("[S]\nk=\"\n"),
+          std::string("[S]\nk=\n"), std::string("[S]\nk=\"\"\n"), std::string("[S]\nk:a=b\n")}) {
+        const std::string written = Ini(text).to_text();
+        EXPECT_LE(written.size(), text.size()) << text;
+        EXPECT_EQ(Ini(written).text("S", "k"), Ini(text).text("S", "k")) << text;
+        EXPECT_EQ(Ini(written).to_text(), written) << text;
+    }
+}
+
 TEST(Ini, NoValueBreaksOutOfItsLine) {
     for (const std::string& attack :
          {std::string("x\"\n[PDI]\r\nGPDM=9"), std::string(8188, 'x') + "[PDI]"}) {

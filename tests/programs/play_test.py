@@ -104,6 +104,14 @@ def close(game):
     press_until("the game to close", lambda: not game.running(), DIALOG_FIRST)
 
 
+def new_player(build, home):
+    """Plays a first launch in `home` and closes the game. Returns the path of the save that it leaves."""
+    with RealGame(build, home) as game:
+        first_launch(game)
+        close(game)
+    return game.folder / "HALCYdat.ini"
+
+
 def main(build):
     with tempfile.TemporaryDirectory() as home:
         with RealGame(build, home) as game:

@@ -70,7 +70,7 @@ def first_launch(build):
         wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
         wait_for("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, clicks(ACCEPT, NO))
         # Settings are plain in the save, and with the update check off no window waits for a click.
-        return (game.folder / "HALCYdat.ini").read_bytes().replace(b'GOU="1"', b'GOU="0"')
+        return (game.folder / "HALCYdat.ini").read_bytes().replace(b"\nGOU=1\n", b"\nGOU=0\n")
 
 
 def crushes(game):

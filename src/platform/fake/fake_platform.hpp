@@ -56,10 +56,11 @@ public:
     [[nodiscard]] bool exists(std::string_view name) const override { return contents.contains(name); }
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const override {
         const auto file = contents.find(name);
-        return file == contents.end() ? std::nullopt : std::optional(file->second);
+        if (file == contents.end() || file->second.size() > kLargestFile) return std::nullopt;
+        return file->second;
     }
     bool write(std::string_view name, std::string_view content) override {
-        if (writes_until_full && (*writes_until_full)-- <= 0) return false;
+        if (content.size() > kLargestFile || (writes_until_full && (*writes_until_full)-- <= 0)) return false;
         ++writes;
         contents[std::string(name)] = content;
         return true;

@@ -7,9 +7,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No file of the game comes near this. A larger one counts as unreadable.
-constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20U;
-
 }  // namespace
 
 bool DiskFiles::exists(std::string_view name) const {
@@ -29,7 +26,7 @@ std::optional<std::string> DiskFiles::read(std::string_view name) const {
 }
 
 bool DiskFiles::write(std::string_view name, std::string_view content) {
-    return replace_file(folder_ / name, content);
+    return content.size() <= kLargestFile && replace_file(folder_ / name, content);
 }
 
 void DiskFiles::remove(std::string_view name) {
