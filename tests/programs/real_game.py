@@ -157,7 +157,7 @@ class RealGame:
         return float(self.text(section, key) or "nan")
 
     def text(self, section, key):
-        save = configparser.ConfigParser(interpolation=None)
+        save = configparser.ConfigParser(interpolation=None, strict=False)  # as the game, it takes a section twice
         save.read(self.folder / "HALCYdat.ini")
         return save.get(section, key, fallback="").strip('"')
 
