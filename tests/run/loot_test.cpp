@@ -145,10 +145,11 @@ TEST_F(Loot, EachListHoldsItsKindsAndBlanksEntryByEntry) {
             run().pickups.clear();
         }
         const int band = std::min(tier / 2, 5);
+        const auto tables = lists(tier);
         for (std::size_t list = 0; list < 4; ++list) {
             if (tier == kTopTier && list == 3) continue;
-            std::map<Roll, int> expected{{std::nullopt, lists(tier)[list].blanks[band]}};
-            for (const auto& [kind, count] : lists(tier)[list].kinds) expected[kind] = count;
+            std::map<Roll, int> expected{{std::nullopt, tables[list].blanks[band]}};
+            for (const auto& [kind, count] : tables[list].kinds) expected[kind] = count;
             std::map<int, Roll> entries;
             for (int length = 1; entries.empty() && length <= 40; ++length)
                 entries = entries_of(draws[list], length);
