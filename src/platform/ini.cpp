@@ -8,7 +8,8 @@
 namespace pockmire {
 namespace {
 
-// What the writer keeps a value to: no line that it writes comes near a reader's limits.
+// What the game keeps a value that it sets itself to. What it reads stays whole: the file's size limit
+// bounds that.
 constexpr std::size_t kLongestValue = 4096;
 
 constexpr std::string_view kSpace = " \t\n\v\f\r";
@@ -16,6 +17,16 @@ constexpr std::string_view kSpace = " \t\n\v\f\r";
 std::string_view unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+/// At most `bytes` of the text, never part of a character.
+std::string_view cut(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    const auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U;
+    };
+    while (bytes > 0 && continues(bytes)) --bytes;
+    return text.substr(0, bytes);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -53,7 +64,7 @@ Ini::Ini(std::string_view text) {
         }
         const auto separator = line.find_first_of("=:");
         if (separator == std::string_view::npos) continue;
-        set(section, trimmed(line.substr(0, separator)), unquoted(trimmed(line.substr(separator + 1))));
+        put(section, trimmed(line.substr(0, separator)), unquoted(trimmed(line.substr(separator + 1))));
     }
 }
 
@@ -98,7 +109,11 @@ std::optional<double> Ini::number(std::string_view section, std::string_view key
 }
 
 void Ini::set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string line(value.substr(0, kLongestValue));
+    put(section, key, cut(value, kLongestValue));
+}
+
+void Ini::put(std::string_view section, std::string_view key, std::string_view value) {
+    std::string line(value);
     std::erase_if(line, [](unsigned char c) { return c < ' ' || c == 0x7f; });
     sections_[std::string(section)][std::string(key)] = std::move(line);
 }

@@ -24,7 +24,8 @@ public:
     /// Nothing when the key is missing or holds no finite number.
     [[nodiscard]] std::optional<double> number(std::string_view section, std::string_view key) const;
 
-    /// Control characters are dropped, so that no value can leave its line.
+    /// Control characters are dropped, so that no value can leave its line, and a value longer than the
+    /// game ever writes is cut short, between two characters.
     void set(std::string_view section, std::string_view key, std::string_view value);
     /// The number reads back exactly.
     void set(std::string_view section, std::string_view key, double value);
@@ -34,6 +35,8 @@ public:
 private:
     using Section = std::map<std::string, std::string, std::less<>>;
 
+    /// As read: whole, but for control characters.
+    void put(std::string_view section, std::string_view key, std::string_view value);
     [[nodiscard]] const std::string* find(std::string_view section, std::string_view key) const;
 
     std::map<std::string, Section, std::less<>> sections_;

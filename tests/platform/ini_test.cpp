@@ -34,6 +34,24 @@ TEST(Ini, AFileThatIsReadAndWrittenAgainGrowsNoLonger) {
     }
 }
 
+TEST(Ini, AValueThatWasReadIsWrittenWholeAndOneThatIsSetIsCutBetweenCharacters) {
+    const std::string long_value(5000, 'a');
+    const std::string accented = std::string(4095, 'a') + "\xC3\xA9";  // "é" crosses the cut
+    const Ini read("[X]\nlong=" + long_value + "\naccented=" + accented + "\n");
+    EXPECT_EQ(Ini(read.to_text()).text("X", "long"), long_value);
+    EXPECT_EQ(Ini(read.to_text()).text("X", "accented"), accented);
+
+    for (const auto& [value, kept] :
+         {std::pair{accented, std::string(4095, 'a')},
+          {std::string(4094, 'a') + "\xE6\x97\xA5", std::string(4094, 'a')},
+          {std::string(4093, 'a') + "\xE6\x97\xA5", std::string(4093, 'a') + "\xE6\x97\xA5"},
+          {long_value, std::string(4096, 'a')}}) {
+        Ini set;
+        set.set("X", "k", value);
+        EXPECT_EQ(set.text("X", "k"), kept) << value.substr(4090);
+    }
+}
+
 TEST(Ini, NoValueBreaksOutOfItsLine) {
     for (const std::string& attack :
          {std::string("x\"\n[PDI]\r\nGPDM=9"), std::string(8188, 'x') + "[PDI]"}) {
@@ -65,7 +83,7 @@ TEST(Ini, ReadsEachLineByTheSameRule) {
     EXPECT_FALSE(ini.has("broken"));
     EXPECT_EQ(ini.number("B", "c"), 4);
     EXPECT_EQ(ini.text("B", "d"), "x=y");
-    EXPECT_EQ(ini.text("B", "long"), long_value.substr(0, 4096));
+    EXPECT_EQ(ini.text("B", "long"), long_value) << "what is read stays whole";
     EXPECT_EQ(ini.number("C", "e"), 6);
     EXPECT_FALSE(ini.has("D"));
 }
