@@ -35,8 +35,9 @@ TEST(StartFailure, WithoutADisplayTheGameSaysSoAndFails) {
     const fs::path runtime = testing::TempDir() + "pockmire-runtime-" + std::to_string(getpid());
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
-    const Ended ended = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-                            runtime.string() + "' '" + kGame.string() + "'");
+    const Ended ended =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" + runtime.string() +
+            "' XDG_DATA_HOME='" + runtime.string() + "' '" + kGame.string() + "'");
     fs::remove_all(runtime);
     EXPECT_EQ(ended.status, 1);
     EXPECT_EQ(ended.said, "Pockmire: no display to open a window on\n");
@@ -46,11 +47,30 @@ TEST(StartFailure, WithAGameFileMissingTheGameNamesItAndFails) {
     const fs::path folder = testing::TempDir() + "pockmire-bare-" + std::to_string(getpid());
     fs::create_directories(folder);
     fs::copy_file(kGame, folder / "pockmire", fs::copy_options::overwrite_existing);
-    const Ended ended = run("cd '" + folder.string() + "' && SDL_VIDEODRIVER=offscreen ./pockmire");
+    // With no display for the message box either, the line is all.
+    const Ended ended =
+        run("cd '" + folder.string() +
+            "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+            folder.string() + "/data' ./pockmire");
     fs::remove_all(folder);
     EXPECT_EQ(ended.status, 1);
     EXPECT_EQ(ended.said,
               "Pockmire: a game file is missing: " + (folder / "assets/font.otf").string() + "\n");
+}
+
+TEST(StartFailure, AFolderForTheGameThatCantBeMadeIsNamed) {
+    // A file stands where the folder should be.
+    const fs::path data = testing::TempDir() + "pockmire-blocked-" + std::to_string(getpid());
+    fs::create_directories(data);
+    std::FILE* blocker = std::fopen((data / "pockmire").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    const Ended ended = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + data.string() + "' '" +
+                            kGame.string() + "'");
+    fs::remove_all(data);
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_EQ(ended.said,
+              "Pockmire: can't make the folder for the game's files: " + (data / "pockmire").string() + "\n");
 }
 
 }  // namespace

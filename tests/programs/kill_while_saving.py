@@ -64,9 +64,11 @@ def kill_again_and_again(start, folder, times, after_each=lambda: None):
 
 def main(build, times="200"):
     with tempfile.TemporaryDirectory() as name:
-        folder = Path(name)
+        folder = Path(name) / "pockmire"
+        folder.mkdir()
         game = Path(build).resolve() / "pockmire"
-        start = lambda: subprocess.Popen([game], cwd=folder, env=os.environ | {"SDL_AUDIODRIVER": "dummy"})  # noqa: E731
+        environment = os.environ | {"SDL_AUDIODRIVER": "dummy", "XDG_DATA_HOME": name}
+        start = lambda: subprocess.Popen([game], env=environment)  # noqa: E731
         return kill_again_and_again(start, folder, times)["damaged"] > 0
 
 

@@ -12,10 +12,9 @@ public:
     AlreadyRunning() : std::runtime_error("Pockmire is already running.") {}
 };
 
-/// The system around the game for as long as it runs: the game's own folder as the working folder, for
-/// the save file and the stand-in server's state; one game at a time; and in a game built for the
-/// stand-in server, that server beside it. Where a launcher script sees to all of this, as on Linux,
-/// there is nothing left to do.
+/// The system around the game for as long as it runs: the game's own folder in the user's data folder as
+/// the working folder, for the save file and the stand-in server's state; one game at a time; and in a
+/// game built for the stand-in server, that server beside it, where no launcher script starts it.
 class GameHome {
 public:
     /// Throws AlreadyRunning, or std::runtime_error with a message for the player.
