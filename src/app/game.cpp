@@ -17,7 +17,8 @@ void Game::launch() {
     const Platform& platform = context_.platform;
     platform.audio.stop_all();
     platform.canvas.flush_textures();
-    context_.global = game_start(platform, context_.global);  // keeps what waited for a held file
+    context_.global = game_start(platform);
+    if (refused_save()) return;
     Menu::prefetch(context_);
     context_.random = Random(platform.system.random_seed());
     room_ = std::make_unique<Menu>(context_, MenuEntry::Launch);
@@ -29,6 +30,7 @@ void Game::change_room() {
         case RoomChange::Enter:
             if (context_.global.rm == RoomId::Menu) {
                 room_ = std::make_unique<Menu>(context_, MenuEntry::FromRun);
+                refused_save();
             } else {
                 room_ = std::make_unique<Control>(context_);
             }
@@ -37,6 +39,12 @@ void Game::change_room() {
         case RoomChange::None:
         case RoomChange::End: break;
     }
+}
+
+bool Game::refused_save() {
+    const auto& refusal = context_.global.hold.unreadable;
+    if (refusal) context_.fail(unreadable_save_message(*refusal));
+    return refusal.has_value();
 }
 
 void Game::step_text_dialog() {
@@ -52,6 +60,7 @@ void Game::step_text_dialog() {
 void Game::step() {
     if (ended()) return;
     change_room();
+    if (ended()) return;
     for (const WebReply& reply : context_.platform.web.poll()) room_->on_web_reply(reply);
     step_text_dialog();
     sync_fullscreen(context_.platform, context_.global);
@@ -63,6 +72,7 @@ void Game::step() {
 }
 
 void Game::draw(Canvas& canvas) const {
+    if (!room_ || failure()) return;  // it shows nothing more once it couldn't go on
     room_->draw(canvas);
     if (text_dialog_) text_dialog_->draw({canvas, context_.global.settings.lang}, *context_.text_request);
 }

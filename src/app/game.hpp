@@ -19,6 +19,8 @@ public:
     void draw(Canvas& canvas) const;
 
     [[nodiscard]] bool ended() const { return context_.room_change == RoomChange::End; }
+    /// Why the game ended of itself, for the player, when it couldn't go on.
+    [[nodiscard]] const std::optional<std::string>& failure() const { return context_.failure; }
     [[nodiscard]] int frames_per_second() const;
 
     Context& context() { return context_; }
@@ -27,6 +29,8 @@ public:
 private:
     void launch();
     void change_room();
+    /// Ends the game when the system wouldn't give it the save file.
+    bool refused_save();
     void step_text_dialog();
 
     Context context_;

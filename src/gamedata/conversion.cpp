@@ -1,5 +1,7 @@
 #include "gamedata/conversion.hpp"
 
+#include <fmt/format.h>
+
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "gamedata/setting_keys.hpp"
@@ -106,14 +108,29 @@ void from_0_09(Ini& ini, Progress& progress) {
 
 }  // namespace
 
-Conversion gamedataupdate(Files& files, GlobalState& global) {
-    const auto original = files.read(kSaveFile);
-    if (!original || !files.write(kBackupFile, *original)) return Conversion::NotWritten;
+Converted gamedataupdate(Files& files, GlobalState& global) {
+    FileRead original = files.try_read(kSaveFile);
+    if (!original.content) {
+        return {Conversion::NotWritten,
+                original.refusal.value_or(Refusal{std::string(kSaveFile), "it is gone"})};
+    }
+    // A conversion that can't be written leaves the backup as it found it, too.
+    const bool had_backup = files.exists(kBackupFile);
+    const auto old_backup = files.read(kBackupFile);
+    const auto give_back_the_backup = [&] {
+        if (!had_backup) {
+            files.remove(kBackupFile);
+        } else if (old_backup) {
+            files.write(kBackupFile, *old_backup);
+        }
+    };
+    if (auto refusal = files.try_write(kBackupFile, *original.content))
+        return {Conversion::NotWritten, refusal};
 
     Settings& settings = global.settings;
     // A step is due unless the file has already reached the version that the step leads to.
     const auto below = [over = settings.over](double version) { return is_newer(version, over); };
-    Ini ini(*original);
+    Ini ini(*original.content);
     Progress progress = accepted(ini, global.progress);
     if (below(0.03)) from_0_02(ini, settings);
     if (below(0.04)) from_0_03(ini, progress);
@@ -123,7 +140,7 @@ Conversion gamedataupdate(Files& files, GlobalState& global) {
     if (below(0.08) && !plausible(progress)) {
         files.remove(kBackupFile);
         files.remove(kSaveFile);
-        return Conversion::Implausible;
+        return {Conversion::Implausible};
     }
     from_0_09(ini, progress);
 
@@ -132,10 +149,21 @@ Conversion gamedataupdate(Files& files, GlobalState& global) {
     converted.over = ver;
     write_setting(ini, converted, &Settings::checkupdate);
     write_setting(ini, converted, &Settings::over);
-    if (!files.write(kSaveFile, ini.to_text())) return Conversion::NotWritten;
+    if (auto refusal = files.try_write(kSaveFile, ini.to_text())) {
+        give_back_the_backup();
+        return {Conversion::NotWritten, refusal};
+    }
     if (below(0.05)) files.remove(kLegacyVersionFile);
     settings = converted;
-    return Conversion::Done;
+    return {};
+}
+
+std::string unconverted_save_message(const Refusal& refusal) {
+    return fmt::format(
+        "Pockmire: can't convert the save file, because {} can't be written ({}). The save file and its "
+        "backup "
+        "are left as they were.",
+        refusal.file, refusal.reason);
 }
 
 }  // namespace pockmire

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "gamedata/global_state.hpp"
 #include "platform/files.hpp"
 
@@ -8,10 +11,22 @@ namespace pockmire {
 enum class Conversion {
     Done,
     Implausible,  // the save and its backup are deleted; the game must end
-    NotWritten,   // the disk refused; the save is as it was, and the game must end without claiming success
+    NotWritten,   // the disk refused; the save and the backup are as they were, and the game must end
+};
+
+struct Converted {
+    Conversion outcome = Conversion::Done;
+    std::optional<Refusal> refusal;  // what the disk refused, with NotWritten
+
+    friend bool operator==(const Converted& converted, Conversion outcome) {
+        return converted.outcome == outcome;
+    }
 };
 
 /// Takes a backup and brings the save file from the data version `over` up to `ver`.
-[[nodiscard]] Conversion gamedataupdate(Files& files, GlobalState& global);
+[[nodiscard]] Converted gamedataupdate(Files& files, GlobalState& global);
+
+/// What the player is told when the disk won't take the converted file or its backup.
+std::string unconverted_save_message(const Refusal& refusal);
 
 }  // namespace pockmire

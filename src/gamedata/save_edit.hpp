@@ -20,7 +20,7 @@ bool edit_save_file(Files& files, Edit edit) {
 /// As above, but a held file is only read: whatever `edit` changes stays in memory.
 template <typename Edit>
 bool edit_save_file(Files& files, const SaveHold& hold, Edit edit) {
-    if (!hold.damaged) return edit_save_file(files, edit);
+    if (!hold.held()) return edit_save_file(files, edit);
     if (const auto text = files.read(kSaveFile)) {
         Ini ini(*text);
         edit(ini);

@@ -1,5 +1,7 @@
 #include "gamedata/save_file.hpp"
 
+#include <fmt/format.h>
+
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "gamedata/setting_keys.hpp"
@@ -26,7 +28,7 @@ void write_progress(Ini& ini, const Progress& progress) {
 }
 
 void save_gamedata(Files& files, const GlobalState& global) {
-    if (global.hold.damaged) return;
+    if (global.hold.held()) return;
     if (files.exists(kSaveFile)) {
         edit_save_file(files, [&](Ini& ini) { write_progress(ini, global.progress); });
         return;
@@ -38,7 +40,10 @@ void save_gamedata(Files& files, const GlobalState& global) {
 }
 
 bool load_gamedata(const Files& files, Progress& progress) {
-    const Ini ini(files.read(kSaveFile).value_or(""));
+    return load_gamedata(Ini(files.read(kSaveFile).value_or("")), progress);
+}
+
+bool load_gamedata(const Ini& ini, Progress& progress) {
     if (!ini.has(kPlayerData.name) || !ini.has(kDeathData.name)) return false;
     int dterr = 0;  // the values that failed
     for (const ProgressKey& key : progress_keys()) {
@@ -50,11 +55,16 @@ bool load_gamedata(const Files& files, Progress& progress) {
     return dterr == 0;
 }
 
-void save_settings(Files& files, GlobalState& global, std::initializer_list<SettingField> fields) {
-    if (global.hold.damaged) {
-        for (const SettingField& field : fields) global.hold.wait_for(field);
-        return;
-    }
+std::string unreadable_save_message(const Refusal& refusal) {
+    return fmt::format(
+        "Pockmire: can't read the save file {} ({}). It is left as it is: start the game again once it can "
+        "be "
+        "read.",
+        refusal.file, refusal.reason);
+}
+
+void save_settings(Files& files, const GlobalState& global, std::initializer_list<SettingField> fields) {
+    if (global.hold.held()) return;
     edit_save_file(files, [&](Ini& ini) {
         for (const SettingField& field : fields) write_setting(ini, global.settings, field);
     });

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "gamedata/text.hpp"
 #include "platform/build_settings.hpp"
+#include "platform/files.hpp"
 
 namespace pockmire {
 
@@ -100,18 +101,13 @@ using SettingField =
                  std::string Settings::*, Lang Settings::*, Tutorial Settings::*, MobileMovement Settings::*>;
 
 /// A save file that the last load found damaged is kept byte for byte until the player has answered for
-/// it. Settings changed meanwhile live in memory and wait here; they are written once the file is sound
-/// again or has been erased, and a restart carries them over.
+/// it: nothing is written to it meanwhile, and settings changed meanwhile live in memory only. One that
+/// the system wouldn't let the game read is kept as it is too, and the game ends.
 struct SaveHold {
     bool damaged = false;
-    std::vector<SettingField> waiting;
+    std::optional<Refusal> unreadable;
 
-    void wait_for(SettingField field) {
-        for (const SettingField& held : waiting) {
-            if (held == field) return;
-        }
-        waiting.push_back(field);
-    }
+    [[nodiscard]] bool held() const { return damaged || unreadable; }
 };
 
 }  // namespace pockmire

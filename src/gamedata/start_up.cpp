@@ -65,36 +65,22 @@ void read_settings(const Platform& platform, GlobalState& global) {
     if (!is_web_address(settings.website)) settings.website = kWebsite;
 }
 
-/// The settings that the game before a restart kept waiting for its held file.
-void carry_waiting(const GlobalState& before, GlobalState& global) {
-    for (const SettingField& field : before.hold.waiting) {
-        std::visit([&](auto member) { global.settings.*member = before.settings.*member; }, field);
-        global.hold.wait_for(field);
-    }
-}
-
-void write_waiting(Files& files, SaveHold& hold, const Settings& settings) {
-    if (hold.damaged || hold.waiting.empty()) return;
-    const bool written = edit_save_file(files, [&](Ini& ini) {
-        for (const SettingField& field : hold.waiting) write_setting(ini, settings, field);
-    });
-    if (written) hold.waiting.clear();
-}
-
 }  // namespace
 
-GlobalState game_start(const Platform& platform, const GlobalState& before) {
+GlobalState game_start(const Platform& platform) {
     GlobalState global = defaults_for(platform.system.info().code);
-    if (platform.files.exists(kSaveFile)) {
+    const FileRead save = platform.files.try_read(kSaveFile);
+    if (save.refusal) {
+        // The game ends at once; the file is not touched, since it may well be whole.
+        global.hold.unreadable = save.refusal;
+        return global;
+    }
+    if (save.content) {
         // The menu's room start, which follows at once, reports the damage.
-        global.hold.damaged = !load_gamedata(platform.files, global.progress);
+        global.hold.damaged = !load_gamedata(Ini(*save.content), global.progress);
         read_settings(platform, global);
-        carry_waiting(before, global);
-        write_waiting(platform.files, global.hold, global.settings);
     } else {
-        carry_waiting(before, global);
         create_save_file(platform, global);
-        global.hold.waiting.clear();
     }
     if (global.mobile()) {
         platform.window.set_stretched(global.settings.sfullscreen);
@@ -108,19 +94,24 @@ bool reload_gamedata(const Platform& platform, GlobalState& global) {
     Settings& settings = global.settings;
     if (settings.tutorial != Tutorial::Finished) settings.tutorial = Tutorial::Offer;
     if (!global.mobile()) settings.sfullscreen = platform.window.fullscreen();
-    if (!platform.files.exists(kSaveFile)) {
+    const FileRead save = platform.files.try_read(kSaveFile);
+    if (save.refusal) {
+        global.hold.unreadable = save.refusal;
+        return false;
+    }
+    if (!save.content) {
         global.hold = {};  // a new file is written whole, from memory
         save_gamedata(platform.files, global);
         return true;
     }
     // Damage found once holds the file for the rest of the launch: only the player's answer ends it.
-    if (!load_gamedata(platform.files, global.progress)) global.hold.damaged = true;
+    if (!load_gamedata(Ini(*save.content), global.progress)) global.hold.damaged = true;
     edit_save_file(platform.files, global.hold, [&](Ini& ini) {
         reconcile_setting(ini, settings, &Settings::tutorial);
         // The frame's sync then stores the window's real state, where the two differ.
         if (!global.mobile()) reconcile_setting(ini, settings, &Settings::sfullscreen);
     });
-    return !global.hold.damaged;
+    return !global.hold.held();
 }
 
 void sync_fullscreen(const Platform& platform, GlobalState& global) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/random.hpp"
 #include "engine/room.hpp"
@@ -25,6 +26,13 @@ struct Context {
     RoomChange room_change = RoomChange::None;
     std::optional<TextRequest> text_request;  // the open text dialog
     RequestId last_text_id = 0;
+    std::optional<std::string> failure;  // why the game ended before the player asked it to
+
+    /// Ends the game at once; the player is told why.
+    void fail(std::string why) {
+        failure = std::move(why);
+        room_change = RoomChange::End;
+    }
 
     /// Opens the text dialog. The room's on_text_reply gets the answer.
     RequestId ask_text(const Text& prompt, const std::string& text) {

@@ -75,10 +75,13 @@ void DataWindow::work(Context& context) {
     if (++frames_worked_ < kWorkingFrames) return;
     Files& files = context.platform.files;
     if (matter_ == DataMatter::OlderVersion) {
-        if (gamedataupdate(files, context.global) == Conversion::Done) {
+        const Converted converted = gamedataupdate(files, context.global);
+        if (converted.outcome == Conversion::Done) {
             datastep = Phase::Done;
+        } else if (converted.refusal) {
+            context.fail(unconverted_save_message(*converted.refusal));
         } else {
-            context.room_change = RoomChange::End;
+            context.room_change = RoomChange::End;  // the plausibility test ends it without a word
         }
         return;
     }

@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(load_gamedata(machine.files, again) && again == global.progress);
     }
     if (is_newer(ver, settings.over))
-        require(gamedataupdate(machine.files, global) != Conversion::NotWritten);
+        require(gamedataupdate(machine.files, global).outcome != Conversion::NotWritten);
     return 0;
 }

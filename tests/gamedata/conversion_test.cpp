@@ -57,7 +57,7 @@ struct OldSave : testing::Test, FakePlatform {
         return kept;
     }
 
-    Conversion convert() {
+    Converted convert() {
         GlobalState global = game_start(platform());
         return gamedataupdate(files, global);
     }
@@ -72,13 +72,32 @@ TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
         const Progress kept = write(version);
         game_start(platform());
         const std::string before = *files.read(kSaveFile);
-        for (const int writes_that_fit : {0, 1}) {  // the backup doesn't fit, or the converted file
-            files.writes_until_full = writes_that_fit;
-            EXPECT_EQ(convert(), Conversion::NotWritten);
-            EXPECT_EQ(files.read(kSaveFile), before);
+        // The disk is full, or it takes the backup and then no more, or it won't replace the save file;
+        // with no backup before, or an older one.
+        for (const std::optional<std::string>& backup :
+             {std::optional<std::string>(), std::optional<std::string>("old")}) {
+            for (const int fault : {0, 1, 2}) {
+                SCOPED_TRACE(fault);
+                files.contents.erase(std::string(kBackupFile));
+                if (backup) files.contents[std::string(kBackupFile)] = *backup;
+                if (fault < 2) files.writes_until_full = fault;
+                if (fault == 2) files.unwritable = {std::string(kSaveFile)};
+                const Converted converted = convert();
+                files.writes_until_full.reset();
+                files.unwritable.clear();
+                EXPECT_EQ(converted.outcome, Conversion::NotWritten);
+                ASSERT_TRUE(converted.refusal);
+                EXPECT_EQ(converted.refusal->file, fault == 0 ? kBackupFile : kSaveFile);
+                EXPECT_EQ(files.read(kSaveFile), before);
+                // A full disk may not take the old backup back; its presence is all that counts.
+                if (fault != 1 || !backup) {
+                    EXPECT_EQ(files.read(kBackupFile), backup);
+                }
+                EXPECT_EQ(files.exists(kBackupFile), backup.has_value());
+            }
         }
-        files.writes_until_full.reset();
-        ASSERT_EQ(convert(), Conversion::Done);
+        files.contents.erase(std::string(kBackupFile));
+        ASSERT_EQ(convert().outcome, Conversion::Done);
 
         GlobalState global = game_start(platform());
         EXPECT_TRUE(reload_gamedata(platform(), global));
@@ -96,7 +115,7 @@ TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
 
 TEST_F(OldSave, EachStepChangesOnlyWhatItMust) {
     const auto converted = [&] {
-        EXPECT_EQ(convert(), Conversion::Done);
+        EXPECT_EQ(convert().outcome, Conversion::Done);
         return Ini(*files.read(kSaveFile));
     };
     // The tutorial was a flag, 1 when done.
@@ -152,7 +171,7 @@ TEST_F(OldSave, AStepTakesNoValueThatTheLoadRefused) {
         const ProgressKey& forged = progress_key(key);
         edit_save_file(files, [&, number = value](Ini& ini) { forged.keys.write(ini, number); });
         forged.set(kept, forged.least);
-        ASSERT_EQ(convert(), Conversion::Done);
+        ASSERT_EQ(convert().outcome, Conversion::Done);
         EXPECT_EQ(forged.keys.read(Ini(*files.read(kSaveFile))), forged.least);
 
         GlobalState global = game_start(platform());
@@ -164,7 +183,7 @@ TEST_F(OldSave, AStepTakesNoValueThatTheLoadRefused) {
 TEST_F(OldSave, ImpossibleRichesDeleteTheSaveAndItsBackup) {
     write(0.07);
     edit_save_file(files, [](Ini& ini) { progress_key("GPDM").write(ini, 5e11); });
-    EXPECT_EQ(convert(), Conversion::Implausible);
+    EXPECT_EQ(convert().outcome, Conversion::Implausible);
     EXPECT_TRUE(files.contents.empty());
 }
 

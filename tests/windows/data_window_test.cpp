@@ -148,17 +148,17 @@ TEST_F(SaveDataWindow, ADamagedSaveStaysByteForByteThroughTheStartUpAndNo) {
     }
 }
 
-TEST_F(SaveDataWindow, WhatWasChosenBeforeADamagedSaveIsErasedGoesIntoTheNewOne) {
+TEST_F(SaveDataWindow, AfterADamagedSaveIsErasedTheRestartIsAFirstLaunch) {
     write_damaged_save(driver, "a NUL byte");
     answer_up_to_the_data_check(*this, driver, [] {});
     driver.click("はい");
     ASSERT_TRUE(driver.until_seen("削除されました"));
     driver.click("承認");
-    driver.frames(kFadeFrames);
 
-    EXPECT_FALSE(driver.sees("言語を選択する") || driver.sees("名前")) << "nothing is asked twice";
-    EXPECT_EQ(driver.save_file().number("GOI", "GOL"), static_cast<int>(Lang::Japanese));
-    EXPECT_EQ(driver.save_file().text("GOI", "PDN"), "Ada");
+    // Every setting went with the file, the language and the name chosen before it too.
+    EXPECT_TRUE(driver.until_seen("Select Language", kFadeFrames));
+    EXPECT_EQ(driver.save_file().number("GOI", "GOL"), static_cast<int>(Lang::NotChosen));
+    EXPECT_EQ(driver.save_file().text("GOI", "PDN"), "");
     EXPECT_TRUE(driver.save_file().has("OSI")) << "written as at a first launch";
     EXPECT_EQ(driver.saved(), Progress{});
 }
@@ -166,10 +166,16 @@ TEST_F(SaveDataWindow, WhatWasChosenBeforeADamagedSaveIsErasedGoesIntoTheNewOne)
 TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     write_version(0.095);
     launch_to("from an older");
+    const auto before = driver.files.contents;
     driver.files.writes_until_full = 0;
     driver.click("Yes");
     driver.frames(100);
     EXPECT_TRUE(driver.game().ended());
+    EXPECT_EQ(
+        driver.game().failure(),
+        "Pockmire: can't convert the save file, because ub_HALCYdat.ini can't be written (No space left on "
+        "device). The save file and its backup are left as they were.");
+    EXPECT_EQ(driver.files.contents, before);
 
     driver.files.writes_until_full.reset();
     launch_to("from an older");
@@ -179,6 +185,40 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     EXPECT_FALSE(driver.sees("Data Check"));
     EXPECT_EQ(driver.global().progress.money, 700);
     EXPECT_DOUBLE_EQ(driver.global().settings.over, ver);
+}
+
+// A save that the system won't give is not damaged data: nothing is asked, offered or written.
+TEST_F(SaveDataWindow, ASaveThatTheSystemWontGiveEndsTheGameWithTheReasonAndStaysAsItWas) {
+    for (const std::string_view when : {"at the launch", "too large at the launch", "back from a run"}) {
+        SCOPED_TRACE(when);
+        driver.files.unreadable.clear();
+        if (when == "back from a run") {
+            driver.start_run(earn);
+            driver.files.unreadable.insert(std::string(kSaveFile));
+            driver.context().leave_for(RoomId::Menu);
+        } else {
+            driver.write_save(earn);
+            if (when == "too large at the launch") {
+                driver.files.contents[std::string(kSaveFile)] +=
+                    "[X]\nk=" + std::string(kLargestFile, 'x') + "\n";
+            } else {
+                driver.files.unreadable.insert(std::string(kSaveFile));
+            }
+            driver.launch();
+        }
+        const auto before = driver.files.contents;
+        const int writes = driver.files.writes;
+        EXPECT_TRUE(driver.until([&] { return driver.game().ended(); }, 200));
+        ASSERT_TRUE(driver.game().failure());
+        const std::string reason = when == "too large at the launch"
+                                       ? "more than the 4194304 that the game reads"
+                                       : "(Permission denied)";
+        EXPECT_NE(driver.game().failure()->find("can't read the save file HALCYdat.ini"), std::string::npos);
+        EXPECT_NE(driver.game().failure()->find(reason), std::string::npos) << *driver.game().failure();
+        EXPECT_FALSE(driver.sees("Select Language") || driver.sees("corrupted"));
+        EXPECT_EQ(driver.files.contents, before);
+        EXPECT_EQ(driver.files.writes, writes);
+    }
 }
 
 TEST_F(SaveDataWindow, OnlyTheDataCheckLetsAPressHeldWhileItWorksTakeItsAccept) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/fake/fake_canvas.hpp"
@@ -50,20 +51,28 @@ public:
 class FakeFiles final : public Files {
 public:
     std::map<std::string, std::string, std::less<>> contents;
+    std::set<std::string, std::less<>> unreadable;  // there, but the system won't give them
+    std::set<std::string, std::less<>> unwritable;  // the system won't replace or make them
     int writes = 0;
     std::optional<int> writes_until_full;  // after so many writes the disk is full
 
     [[nodiscard]] bool exists(std::string_view name) const override { return contents.contains(name); }
-    [[nodiscard]] std::optional<std::string> read(std::string_view name) const override {
+    [[nodiscard]] FileRead try_read(std::string_view name) const override {
         const auto file = contents.find(name);
-        if (file == contents.end() || file->second.size() > kLargestFile) return std::nullopt;
-        return file->second;
+        if (file == contents.end()) return {};
+        if (unreadable.contains(name)) return {std::nullopt, Refusal{std::string(name), "Permission denied"}};
+        if (file->second.size() > kLargestFile)
+            return {std::nullopt, too_large(file->first, file->second.size())};
+        return {file->second, std::nullopt};
     }
-    bool write(std::string_view name, std::string_view content) override {
-        if (content.size() > kLargestFile || (writes_until_full && (*writes_until_full)-- <= 0)) return false;
+    std::optional<Refusal> try_write(std::string_view name, std::string_view content) override {
+        if (content.size() > kLargestFile) return too_large(std::string(name), content.size());
+        if (unwritable.contains(name)) return Refusal{std::string(name), "Permission denied"};
+        if (writes_until_full && (*writes_until_full)-- <= 0)
+            return Refusal{std::string(name), "No space left on device"};
         ++writes;
         contents[std::string(name)] = content;
-        return true;
+        return std::nullopt;
     }
     void remove(std::string_view name) override { contents.erase(std::string(name)); }
 };
