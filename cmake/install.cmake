@@ -54,4 +54,6 @@ set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The message box that tells why the game can't run draws with these where the desktop has no other way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
 include(CPack)

@@ -160,9 +160,8 @@ Converted gamedataupdate(Files& files, GlobalState& global) {
 
 std::string unconverted_save_message(const Refusal& refusal) {
     return fmt::format(
-        "Pockmire: can't convert the save file, because {} can't be written ({}). The save file and its "
-        "backup "
-        "are left as they were.",
+        "Pockmire: can't convert the save file, because {} can't be written ({}).\n"
+        "The save file and its backup are left as they were.",
         refusal.file, refusal.reason);
 }
 

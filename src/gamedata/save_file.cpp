@@ -57,9 +57,8 @@ bool load_gamedata(const Ini& ini, Progress& progress) {
 
 std::string unreadable_save_message(const Refusal& refusal) {
     return fmt::format(
-        "Pockmire: can't read the save file {} ({}). It is left as it is: start the game again once it can "
-        "be "
-        "read.",
+        "Pockmire: can't read the save file {} ({}).\n"
+        "It is left as it is: start the game again once it can be read.",
         refusal.file, refusal.reason);
 }
 

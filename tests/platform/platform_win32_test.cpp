@@ -83,6 +83,38 @@ TEST_F(WideFolder, AWriteThatCantReplaceTheFileLeavesTheOldOneAndNoDraft) {
     EXPECT_FALSE(DiskFiles(base / L"missing").write("save", "new"));
 }
 
+/// Another program, as a virus scanner or a sync tool, that holds the file open and shares it with no one.
+OwnedHandle hold_alone(const fs::path& file) {
+    return OwnedHandle(
+        CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+TEST_F(WideFolder, AFileHeldOpenByAnotherProgramIsReadOnceItIsLetGoOrElseRefusedWithTheSystemsWords) {
+    DiskFiles files(base);
+    ASSERT_TRUE(files.write("save", "whole"));
+    {
+        const OwnedHandle holder = hold_alone(base / L"save");
+        ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+        const FileRead refused = files.try_read("save");
+        EXPECT_FALSE(refused.content);
+        ASSERT_TRUE(refused.refusal);
+        EXPECT_EQ(refused.refusal->file, utf8_name(base / L"save"));
+        EXPECT_EQ(refused.refusal->reason, system_words(ERROR_SHARING_VIOLATION));
+        EXPECT_FALSE(refused.refusal->reason.empty());
+        EXPECT_NE(refused.refusal->reason.back(), '.');
+    }
+    OwnedHandle holder = hold_alone(base / L"save");
+    std::thread letting_go([&] {
+        std::this_thread::sleep_for(300ms);
+        holder.reset();
+    });
+    const FileRead read = files.try_read("save");
+    letting_go.join();
+    EXPECT_EQ(read.content, "whole");
+    EXPECT_FALSE(read.refusal);
+    EXPECT_FALSE(files.try_read("missing").refusal) << "a missing file is no refusal";
+}
+
 TEST_F(WideFolder, OnlyOneGameHoldsTheFolderAtATime) {
     auto first = InstanceLock::take(base);
     ASSERT_TRUE(first.has_value());

@@ -1,13 +1,12 @@
 """A damaged save file on a real disk, with the real game: damaged_save_test.py BUILD_DIR
 
 The game must keep the file byte for byte while it asks for a language and a name and then whether
-to delete the damaged data; "No" ends the game and leaves the file as it was. "Yes" deletes it, and
-the language and name given before go into the new file. Run it under xvfb-run.
+to delete the damaged data; "No" ends the game and leaves the file as it was. "Yes" deletes it with every
+setting, and the restart is a first launch. Run it under xvfb-run.
 """
 
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 from real_game import RealGame, alone, click, clicks, colour, wait_for, xdotool
@@ -89,12 +88,11 @@ def main(build):
             answer_the_questions(game)
             # The deletion takes four seconds, after which Accept stands clear of where Yes was.
             wait_for("the deletion", lambda: not save.exists(), clicks(YES), patience=6)
-            wait_for("the new file", lambda: save.exists() and game.text("GOI", "PDN") == "Ada", clicks(ACCEPT),
-                     patience=3)
-            assert game.number("GOI", "GOL") == 3, "the language given before the deletion was lost"
-            time.sleep(1)
-            assert not language_window() and not name_window(), "asked again after the deletion"
-        print("deleted: the new file keeps the language and the name")
+            # The restart writes the first save at once, before its language window takes a click.
+            wait_for("the new file", save.exists, clicks(ACCEPT), patience=3)
+            wait_for("the language window of a first launch", language_window)
+            assert game.number("GOI", "GOL") == 0 and game.text("GOI", "PDN") == "", "a setting outlived the deletion"
+        print("deleted: the restart is a first launch")
 
 
 if __name__ == "__main__" and alone():

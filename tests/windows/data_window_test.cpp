@@ -174,7 +174,7 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     EXPECT_EQ(
         driver.game().failure(),
         "Pockmire: can't convert the save file, because ub_HALCYdat.ini can't be written (No space left on "
-        "device). The save file and its backup are left as they were.");
+        "device).\nThe save file and its backup are left as they were.");
     EXPECT_EQ(driver.files.contents, before);
 
     driver.files.writes_until_full.reset();

@@ -28,8 +28,8 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// Tells the player in one line why the game can't run: on the error output, and where nobody can read
-/// that, in a message box as well.
+/// Tells the player in a line or two why the game can't run: on the error output, and where nobody can
+/// read that, in a message box as well.
 void tell_player(const std::string& line);
 
 }  // namespace pockmire
