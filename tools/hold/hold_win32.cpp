@@ -11,7 +11,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: pockmire-hold FILE\n", stderr);
         return 2;
     }
-    HANDLE file = CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(argv[1], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "pockmire-hold: can't open the file (error %lu)\n", GetLastError());
         return 1;
