@@ -372,6 +372,18 @@ TEST_P(FirstFrameOfTheEnd, TakesTheHoverAndAPressThatBeginsThereButNotOneHeldFro
                 }});
 }
 
+TEST_F(Online, TheCountsLeaveTheVoteScreenThePointerOfTheFrameThatShowsThem) {
+    server.bodies[kVoteService] = "[Girls]\ngirl1=2\n";
+    const auto start = [](Online& test) {
+        test.open_menu([](GlobalState& state) { state.progress.money = 10; });
+        open_vote(test);
+    };
+    const auto counted = [&] { return !sees("Downloading data...") && !sees("Verifying..."); };
+    const Box first_support = Box::around({197.5, 840}, 137.5, 30);
+    expect_the_end_to_take_the_pointer_at_once(
+        *this, {start, "Downloading data...", counted, first_support, [&] { return sees("Buy"); }});
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, FirstFrameOfTheEnd, testing::ValuesIn(kHeldThroughTheWork),
                          [](const auto& held) { return held.param.name; });
 
