@@ -88,7 +88,16 @@ void Menu::step_resting() {
     if (menu == Screen::PlaySetup || (menu == Screen::Store && store_.tab() == StoreTab::Upgrades))
         aura_.step(context_.random);
     const Screen before = menu;
-    if (win) {
+    if (auto* exchange = win ? std::get_if<VoteExchange>(&*win) : nullptr) {
+        // The exchange's work runs before the screen's pointer: when the counts close it, the vote screen
+        // takes the pointer in the frame that first shows it uncovered.
+        step_window(*exchange);
+        if (win) {
+            step_covered_screen();
+        } else {
+            step_screen();
+        }
+    } else if (win) {
         step_covered_screen();
         std::visit([this](auto& window) { step_window(window); }, *win);
     } else {

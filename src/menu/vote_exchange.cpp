@@ -6,13 +6,14 @@
 namespace pockmire {
 
 bool VoteExchange::step(Context& context, bool gamepad) {
-    const auto result = action_.step(context, input_, [&] {
+    const auto send = [&] {
         const Ballot ballot = votes_ ? Ballot{votes_->winitem, votes_->winitemq} : Ballot{};
         return HTTP_log(context, kVoteService, {.ballot = ballot, .gamepad = gamepad});
-    });
+    };
+    auto result = action_.step(context, input_, send);
     if (result == OnlineAction::Result::Answered && votes_) {
-        action_.fail();  // a confirmation would have ended this window
-        return false;
+        action_.fail();                                // a confirmation would have ended this window
+        result = action_.step(context, input_, send);  // whose Retry and Cancel take this frame's pointer
     }
     return result != OnlineAction::Result::Running;
 }

@@ -54,18 +54,19 @@ void LeaderboardDownloads::on_web_reply(Files& files, const WebReply& reply) {
 }
 
 bool Leaderboard::step(Context& context) {
-    if (!download_) {
-        const Answer answer = ask(context, input_, kTableDialog, kAcceptOrRefresh);
-        if (answer == Answer::Second) download_ = start_online_action(context.global, kDownloadTexts);
-        return answer == Answer::First;
+    if (download_) {
+        const auto result = download_->step(context, input_, [&] {
+            const RequestId id =
+                context.platform.web.download(server_url(kLeaderboardService), kDownloadFile);
+            downloads_->add(id);
+            return id;
+        });
+        if (result != OnlineAction::Result::Answered) return result == OnlineAction::Result::Abandoned;
+        download_.reset();  // and the table takes the pointer in the frame that shows it first
     }
-    const auto result = download_->step(context, input_, [&] {
-        const RequestId id = context.platform.web.download(server_url(kLeaderboardService), kDownloadFile);
-        downloads_->add(id);
-        return id;
-    });
-    if (result == OnlineAction::Result::Answered) download_.reset();
-    return result == OnlineAction::Result::Abandoned;
+    const Answer answer = ask(context, input_, kTableDialog, kAcceptOrRefresh);
+    if (answer == Answer::Second) download_ = start_online_action(context.global, kDownloadTexts);
+    return answer == Answer::First;
 }
 
 void Leaderboard::on_web_reply(Context& context, const WebReply& reply, EventSwitches& events) {

@@ -16,10 +16,16 @@ void OnlineAction::begin(Stage stage) {
 
 OnlineAction::Result OnlineAction::step(Context& context, PressReleaseInput& input,
                                         const OnlineRequestCycle::Send& send) {
-    if (stage_ == Stage::Request) return step_request(context, input, send);
-    if (stage_ != Stage::VersionCheck) return step_message(context, input);
-    step_version_check(context, input);
-    return Result::Running;
+    if (stage_ == Stage::VersionCheck) {
+        step_version_check(context, input);
+    } else if (stage_ == Stage::Request && step_request(context, input, send) == Result::Answered) {
+        return Result::Answered;
+    }
+    // A message takes the pointer from the frame that shows it, also the one that the work has just ended
+    // in. The frame in which the version check hands over to the request reads no pointer: nothing there
+    // is live, and the request's cycle covers the buttons from the next frame on.
+    if (stage_ == Stage::VersionCheck || stage_ == Stage::Request) return Result::Running;
+    return step_message(context, input);
 }
 
 void OnlineAction::step_version_check(Context& context, PressReleaseInput& input) {

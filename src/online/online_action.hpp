@@ -16,14 +16,16 @@ struct ActionLook {
 /// A failure offers Retry, which starts again from the version check.
 ///
 /// Its buttons take the host's input, which the host's own buttons use once the action has ended, so that
-/// a press held through the work selects none of them.
+/// a press held through the work selects none of them. Those that the end shows take the pointer in the
+/// frame of the end: a host that shows its own buttons then gives them their pass in that frame too.
 class OnlineAction {
 public:
     enum class Result { Running, Answered, Abandoned };
 
     OnlineAction(const GlobalState& global, const ActionLook& look);
 
-    /// One frame. `send` makes the action's own request.
+    /// One frame. `send` makes the action's own request. After Answered the host's own buttons, which
+    /// follow, have this frame's pointer still to take.
     Result step(Context& context, PressReleaseInput& input, const OnlineRequestCycle::Send& send);
     /// Takes the version check's reply by itself. True for the answer to the action's own request, which the
     /// host then reads. Only the menu has event switches to pass.

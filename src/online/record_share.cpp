@@ -24,20 +24,18 @@ RecordShare::RecordShare(const GlobalState& global, const RunUsage& usage) : usa
 }
 
 bool RecordShare::step(Context& context, bool gamepad) {
-    if (!upload_) {
-        const Answer answer = ask(context, input_, kWideDialog, choices());
-        if (shared_ || answer != Answer::First) return answer != Answer::None;
-        upload_.emplace(context.global, kLook);
-        return false;
-    }
-    const auto result = upload_->step(context, input_, [&] {
-        return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad});
-    });
-    if (result == OnlineAction::Result::Answered) {
-        upload_.reset();
+    if (upload_) {
+        const auto result = upload_->step(context, input_, [&] {
+            return HTTP_log(context, kUploadService, {.run = usage_, .gamepad = gamepad});
+        });
+        if (result != OnlineAction::Result::Answered) return result == OnlineAction::Result::Abandoned;
+        upload_.reset();  // and its Accept takes the pointer in the frame that shows it first
         shared_ = true;
     }
-    return result == OnlineAction::Result::Abandoned;
+    const Answer answer = ask(context, input_, kWideDialog, choices());
+    if (shared_ || answer != Answer::First) return answer != Answer::None;
+    upload_.emplace(context.global, kLook);
+    return false;
 }
 
 void RecordShare::on_web_reply(Context& context, const WebReply& reply) {

@@ -23,13 +23,15 @@ constexpr TextStyle kLine{.scale = 0.45, .max_width = kResultDialog.text_width()
 }  // namespace
 
 bool Redemption::step(Context& context, const std::string& redeem_code) {
-    if (!check_) return ask(context, input_, kResultDialog, {kAccept}) == Answer::First;
-    const auto result = check_->step(context, input_, [&] {
-        const std::string query = fmt::format("rcode={}{}{}", kCodePrefix, redeem_code, kCodeSuffix);
-        return context.platform.web.get(server_url(kRedeemService, query));
-    });
-    if (result == OnlineAction::Result::Answered) check_.reset();
-    return result == OnlineAction::Result::Abandoned;
+    if (check_) {
+        const auto result = check_->step(context, input_, [&] {
+            const std::string query = fmt::format("rcode={}{}{}", kCodePrefix, redeem_code, kCodeSuffix);
+            return context.platform.web.get(server_url(kRedeemService, query));
+        });
+        if (result != OnlineAction::Result::Answered) return result == OnlineAction::Result::Abandoned;
+        check_.reset();  // and the result takes the pointer in the frame that shows it first
+    }
+    return ask(context, input_, kResultDialog, {kAccept}) == Answer::First;
 }
 
 void Redemption::on_web_reply(Context& context, const WebReply& reply, EventSwitches& events,

@@ -23,9 +23,13 @@ bool probe_connectivity(Web& web, LookupWait wait) {
 
 OnlineRequestCycle::Outcome OnlineRequestCycle::step(const Context& context, PressReleaseInput& buttons,
                                                      const Send& send) {
-    buttons.cover(context);
+    const Outcome outcome = advance(context.platform.web, send);
+    if (outcome == Outcome::Running) buttons.cover(context);
+    return outcome;
+}
+
+OnlineRequestCycle::Outcome OnlineRequestCycle::advance(Web& web, const Send& send) {
     ring_.step();
-    Web& web = context.platform.web;
     if (updatestep == OnlinePhase::Probing) return probe(web, send);
     if (updatestep == OnlinePhase::Waiting) return wait(web);
     return ++frames_ < kSettlingTime ? Outcome::Running : Outcome::Settled;

@@ -28,9 +28,11 @@ public:
     enum class Outcome { Running, Failed, Settled };
 
     /// One frame. `send` is called at most once, at the first probe that succeeds. No button is live
-    /// while the cycle works, so `buttons`, the host's, which its messages use once the cycle has ended,
-    /// has a frame with nothing live: a press that begins or goes on meanwhile selects nothing there
-    /// until it is let go.
+    /// while the cycle works, so in every frame that it is still Running, `buttons`, the host's, which its
+    /// messages use once the cycle has ended, have a frame with nothing live: a press that begins or goes
+    /// on meanwhile selects nothing there until it is let go. The frame that ends the cycle leaves them
+    /// alone, for the host's decision and then the buttons that it shows, which take the hover and a
+    /// press that begins in that same frame.
     Outcome step(const Context& context, PressReleaseInput& buttons, const Send& send);
     /// True, once, for the successful reply to this cycle's request. The host then reads it.
     bool take(const WebReply& reply);
@@ -39,6 +41,7 @@ public:
 private:
     enum class OnlinePhase { Probing, Waiting, Settling };
 
+    Outcome advance(Web& web, const Send& send);
     Outcome probe(Web& web, const Send& send);
     Outcome wait(const Web& web);
 

@@ -41,10 +41,9 @@ void UpdateWindow::check(const Context& context) {
 }
 
 bool UpdateWindow::step(Context& context) {
-    if (updatestep == State::Checking) {
-        check(context);
-        return false;
-    }
+    if (updatestep == State::Checking) check(context);
+    // The buttons that the check ends with take the pointer in the frame that shows them first.
+    if (updatestep == State::Checking) return false;
     const Answer answer = ask(context, input_, kStandardDialog, choices(), SelectSound::Always);
     if (answer != Answer::First) return answer == Answer::Second;
     if (updatestep == State::UpToDate) return true;

@@ -261,6 +261,14 @@ const HeldThroughTheWork kHeldThroughTheWork[] = {
      "Wrong Code",
      {810, 750, 1110, 830}},
     {"VoteCancel", offline(open_vote), "Checking connection...", kFailure, kOnlineDialog.second},
+    {"VoteRefusedCancel",
+     [](Online& test) {
+         test.enter_vote([](GlobalState& state) { state.progress.money = 10; });
+         test.server.bodies[kVoteService] = "Error-4";
+         support(test, 1);
+         buy_votes(test, 1);
+     },
+     "Downloading data...", kFailure, kOnlineDialog.second},
     {"VoteReceiptAccept",
      [](Online& test) {
          test.enter_vote([](GlobalState& state) { state.progress.money = 10; });
@@ -305,6 +313,78 @@ TEST_P(PressHeld, ThroughTheWorkSelectsNothingThatItsEndShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, PressHeld, testing::ValuesIn(kHeldThroughTheWork),
+                         [](const auto& held) { return held.param.name; });
+
+/// Whether the button shows the hover's silver.
+bool lights_up(const FakeCanvas& canvas, const Box& button) {
+    return std::ranges::any_of(canvas.shapes_at(button), [](const FakeCanvas::DrawnShape& shape) {
+        return shape.paint.colour == kSilver && shape.width == 0;
+    });
+}
+
+/// Online work that ends in a button, seen by the frame that first shows the end.
+struct EndOfTheWork {
+    std::function<void(Online&)> start;  // from the machine on to the window
+    std::string_view working;            // shown while it works
+    std::function<bool()> ended;
+    Box button;                      // shown then
+    std::function<bool()> selected;  // once the button has been released and its work done
+};
+
+/// With the pointer resting on the button, the frame that first shows the end lights it up and ticks; a
+/// press that begins in that frame selects the button, and one that begins a frame earlier does not.
+void expect_the_end_to_take_the_pointer_at_once(Online& test, const EndOfTheWork& work) {
+    work.start(test);
+    ASSERT_TRUE(test.until_seen(work.working));
+    test.input.touches[0].at = work.button.centre();
+    int end = 0;  // frames after the first one that shows the work
+    do {
+        ASSERT_LT(++end, 800);
+        test.audio.played.clear();
+        test.frames();
+    } while (!work.ended());
+    EXPECT_EQ(test.heard(Sound::menu_cansel), 1);
+    EXPECT_TRUE(lights_up(test.look(), work.button));
+
+    for (const int pressed : {end - 1, end}) {
+        test.web.connected = true;  // as the machine was at first
+        work.start(test);
+        ASSERT_TRUE(test.until_seen(work.working));
+        test.frames(pressed - 1);
+        ASSERT_FALSE(work.ended()) << "the work takes as long again";
+        test.press(work.button.centre());
+        test.frames(end - pressed);
+        ASSERT_TRUE(work.ended());
+        test.release();
+        EXPECT_EQ(work.selected(), pressed == end) << "pressed " << end - pressed << " frames before the end";
+    }
+}
+
+struct FirstFrameOfTheEnd : Online, testing::WithParamInterface<HeldThroughTheWork> {};
+
+TEST_P(FirstFrameOfTheEnd, TakesTheHoverAndAPressThatBeginsThereButNotOneHeldFromTheWork) {
+    const HeldThroughTheWork& host = GetParam();
+    expect_the_end_to_take_the_pointer_at_once(
+        *this, {host.start, host.working, [&] { return sees(host.ended); }, host.button,
+                [&] {
+                    frames(30);
+                    return !sees(host.ended);
+                }});
+}
+
+TEST_F(Online, TheCountsLeaveTheVoteScreenThePointerOfTheFrameThatShowsThem) {
+    server.bodies[kVoteService] = "[Girls]\ngirl1=2\n";
+    const auto start = [](Online& test) {
+        test.open_menu([](GlobalState& state) { state.progress.money = 10; });
+        open_vote(test);
+    };
+    const auto counted = [&] { return !sees("Downloading data...") && !sees("Verifying..."); };
+    const Box first_support = Box::around({197.5, 840}, 137.5, 30);
+    expect_the_end_to_take_the_pointer_at_once(
+        *this, {start, "Downloading data...", counted, first_support, [&] { return sees("Buy"); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, FirstFrameOfTheEnd, testing::ValuesIn(kHeldThroughTheWork),
                          [](const auto& held) { return held.param.name; });
 
 }  // namespace
