@@ -107,16 +107,31 @@ def clicks(*places):
 
 def wait_for(what, holds, meanwhile=lambda: time.sleep(0.1), seconds=90, patience=0):
     """Nothing here counts on the machine's speed: `meanwhile` is done again until it has had its effect.
+    Returns what `holds` gave when it held.
 
     Where doing it twice would undo it, `patience` is how long each time has to show its effect."""
     deadline = time.monotonic() + seconds
-    while not holds():
+    while not (held := holds()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited in vain for {what}")
         meanwhile()
         settled = time.monotonic() + patience
-        while time.monotonic() < min(settled, deadline) and not holds():
+        while time.monotonic() < min(settled, deadline) and not (held := holds()):
             time.sleep(0.05)
+    return held
+
+
+def shown_windows():
+    """The ids of the game's windows that are on the screen at this moment.
+
+    xdotool's search gives up, with no ids, when some other window goes while it looks through them all, as
+    Wine's windows of its own come and go: then it is asked again."""
+    for _ in range(100):
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pockmire$"], capture_output=True,
+                                text=True, timeout=60)
+        if "X Error" not in search.stderr:
+            return search.stdout.split()
+    raise RuntimeError(f"xdotool can't look through the windows: {search.stderr}")
 
 
 class RealGame:
@@ -129,7 +144,7 @@ class RealGame:
 
     def __enter__(self):
         try:
-            wait_for("the window", self.window)
+            self.window()
         except TimeoutError:
             self.__exit__()
             raise
@@ -144,11 +159,12 @@ class RealGame:
         if self.running():
             os.killpg(self.launcher.pid, signal.SIGKILL)
         self.launcher.wait()
-        wait_for("the window to close", lambda: not self.window())
+        wait_for("the window to close", lambda: not shown_windows())
 
     @staticmethod
     def window():
-        return xdotool("search", "--onlyvisible", "--name", "^Pockmire$").strip()
+        """The id of the game's window, once there is one to be seen."""
+        return wait_for("the window", lambda: (found := shown_windows()) and len(found) == 1 and found[0])
 
     def running(self):
         return self.launcher.poll() is None

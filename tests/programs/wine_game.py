@@ -14,7 +14,7 @@ import time
 import zipfile
 from pathlib import Path
 
-from real_game import RealGame, alone, wait_for, xdotool
+from real_game import RealGame, alone, shown_windows, wait_for, xdotool
 
 STAND_IN_PORT = 47615
 
@@ -122,8 +122,8 @@ def focus_before_input():
 
     def focused(*arguments):
         if arguments and arguments[0] in ("mousemove", "key", "type"):
-            window = RealGame.window().split("\n")[0]
-            if window:
+            # A click that closes the game is made again until it has, so a window is not waited for here.
+            for window in shown_windows()[:1]:
                 plain("windowfocus", "--sync", window)
         return plain(*arguments)
 
