@@ -79,7 +79,7 @@ def window_icons(window):
     """The pictures that the window gives the desktop, by size: ARGB numbers, row by row."""
     said = subprocess.run(["xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
                           check=True, capture_output=True, text=True).stdout
-    numbers = [int(number) for number in said.partition("=")[2].split(",")]
+    numbers = [int(number) for number in said.partition("=")[2].split(",") if number.strip()]  # none: not set
     icons = {}
     while numbers:
         width, height = numbers[:2]
