@@ -14,12 +14,13 @@ import threading
 import time
 from pathlib import Path
 
-from real_game import RealGame, alone, shown_windows, wait_for, xdotool
+from real_game import RealGame, alone, screen, shown_windows, wait_for, xdotool
 
 
 def save_once(start, folder, kill_after):
     """Has the game that `start` starts save, by leaving full screen. Kills it `kill_after` seconds into that,
     or after it."""
+    screen()
     game = start()
     save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
     RealGame.window()

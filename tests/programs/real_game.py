@@ -76,10 +76,21 @@ _screen = []
 
 
 def screen():
-    """The display, opened at the first look."""
+    """The display, opened at the first look and held until the test ends.
+
+    Held open before the first game starts, it also keeps the X server from starting afresh, which it does
+    whenever its last client leaves, as a killed game may be: a game that starts then can't open the display.
+    Nor can this, so it tries again."""
     if not _screen:
-        _screen.append(_Screen())
+        _screen.append(wait_for("the X display to open", _opened_screen, seconds=30))
     return _screen[0]
+
+
+def _opened_screen():
+    try:
+        return _Screen()
+    except RuntimeError:
+        return None
 
 
 def colour(x, y):
@@ -138,6 +149,7 @@ class RealGame:
     """The game and its stand-in server, started as a player would, with `home` as the data folder."""
 
     def __init__(self, build, home, **environment):
+        screen()
         self.build, self.folder = Path(build), Path(home) / "pockmire"
         environment = os.environ | {"XDG_DATA_HOME": str(home), "SDL_AUDIODRIVER": "dummy", "LANG": "C"} | environment
         self.launcher = subprocess.Popen([Path(build) / "launch"], env=environment, start_new_session=True)

@@ -14,7 +14,7 @@ import time
 import zipfile
 from pathlib import Path
 
-from real_game import RealGame, alone, shown_windows, wait_for, xdotool
+from real_game import RealGame, alone, screen, shown_windows, wait_for, xdotool
 
 STAND_IN_PORT = 47615
 
@@ -40,7 +40,9 @@ def environment(build):
 
 def ready(build):
     """The environment of a Windows that has been made. Its Windows is its own, and so is the process that
-    keeps it, started in the test's own network (see real_game.alone)."""
+    keeps it, started in the test's own network (see real_game.alone). The display is held from before any of
+    its programs starts (see real_game.screen)."""
+    screen()
     wine = environment(build)
     if not (Path(wine["WINEPREFIX"]) / "system.reg").exists():
         subprocess.run(["wine", "wineboot", "--init"], env=wine, check=True, capture_output=True)
