@@ -14,15 +14,16 @@ import threading
 import time
 from pathlib import Path
 
-from real_game import RealGame, alone, wait_for, xdotool
+from real_game import RealGame, alone, screen, shown_windows, wait_for, xdotool
 
 
 def save_once(start, folder, kill_after):
     """Has the game that `start` starts save, by leaving full screen. Kills it `kill_after` seconds into that,
     or after it."""
+    screen()
     game = start()
     save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
-    wait_for("the window", RealGame.window)
+    RealGame.window()
     wait_for("the save file of the launch", lambda: save.exists() and not draft.exists())
     before = save.stat().st_mtime_ns
     saving = lambda: draft.exists() or save.stat().st_mtime_ns != before  # noqa: E731
@@ -42,7 +43,7 @@ def save_once(start, folder, kill_after):
     game.wait()
     for keys in presses:
         keys.join()
-    wait_for("the window to close", lambda: not RealGame.window())
+    wait_for("the window to close", lambda: not shown_windows())
     draft.unlink(missing_ok=True)
     return save.read_bytes()
 

@@ -76,10 +76,21 @@ _screen = []
 
 
 def screen():
-    """The display, opened at the first look."""
+    """The display, opened at the first look and held until the test ends.
+
+    Held open before the first game starts, it also keeps the X server from starting afresh, which it does
+    whenever its last client leaves, as a killed game may be: a game that starts then can't open the display.
+    Nor can this, so it tries again."""
     if not _screen:
-        _screen.append(_Screen())
+        _screen.append(wait_for("the X display to open", _opened_screen, seconds=30))
     return _screen[0]
+
+
+def _opened_screen():
+    try:
+        return _Screen()
+    except RuntimeError:
+        return None
 
 
 def colour(x, y):
@@ -107,29 +118,45 @@ def clicks(*places):
 
 def wait_for(what, holds, meanwhile=lambda: time.sleep(0.1), seconds=90, patience=0):
     """Nothing here counts on the machine's speed: `meanwhile` is done again until it has had its effect.
+    Returns what `holds` gave when it held.
 
     Where doing it twice would undo it, `patience` is how long each time has to show its effect."""
     deadline = time.monotonic() + seconds
-    while not holds():
+    while not (held := holds()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited in vain for {what}")
         meanwhile()
         settled = time.monotonic() + patience
-        while time.monotonic() < min(settled, deadline) and not holds():
+        while time.monotonic() < min(settled, deadline) and not (held := holds()):
             time.sleep(0.05)
+    return held
+
+
+def shown_windows():
+    """The ids of the game's windows that are on the screen at this moment.
+
+    xdotool's search gives up, with no ids, when some other window goes while it looks through them all, as
+    Wine's windows of its own come and go: then it is asked again."""
+    for _ in range(100):
+        search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pockmire$"], capture_output=True,
+                                text=True, timeout=60)
+        if "X Error" not in search.stderr:
+            return search.stdout.split()
+    raise RuntimeError(f"xdotool can't look through the windows: {search.stderr}")
 
 
 class RealGame:
     """The game and its stand-in server, started as a player would, with `home` as the data folder."""
 
     def __init__(self, build, home, **environment):
+        screen()
         self.build, self.folder = Path(build), Path(home) / "pockmire"
         environment = os.environ | {"XDG_DATA_HOME": str(home), "SDL_AUDIODRIVER": "dummy", "LANG": "C"} | environment
         self.launcher = subprocess.Popen([Path(build) / "launch"], env=environment, start_new_session=True)
 
     def __enter__(self):
         try:
-            wait_for("the window", self.window)
+            self.window()
         except TimeoutError:
             self.__exit__()
             raise
@@ -144,11 +171,12 @@ class RealGame:
         if self.running():
             os.killpg(self.launcher.pid, signal.SIGKILL)
         self.launcher.wait()
-        wait_for("the window to close", lambda: not self.window())
+        wait_for("the window to close", lambda: not shown_windows())
 
     @staticmethod
     def window():
-        return xdotool("search", "--onlyvisible", "--name", "^Pockmire$").strip()
+        """The id of the game's window, once there is one to be seen."""
+        return wait_for("the window", lambda: (found := shown_windows()) and len(found) == 1 and found[0])
 
     def running(self):
         return self.launcher.poll() is None

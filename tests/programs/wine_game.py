@@ -14,7 +14,7 @@ import time
 import zipfile
 from pathlib import Path
 
-from real_game import RealGame, alone, wait_for, xdotool
+from real_game import RealGame, alone, screen, shown_windows, wait_for, xdotool
 
 STAND_IN_PORT = 47615
 
@@ -40,7 +40,9 @@ def environment(build):
 
 def ready(build):
     """The environment of a Windows that has been made. Its Windows is its own, and so is the process that
-    keeps it, started in the test's own network (see real_game.alone)."""
+    keeps it, started in the test's own network (see real_game.alone). The display is held from before any of
+    its programs starts (see real_game.screen)."""
+    screen()
     wine = environment(build)
     if not (Path(wine["WINEPREFIX"]) / "system.reg").exists():
         subprocess.run(["wine", "wineboot", "--init"], env=wine, check=True, capture_output=True)
@@ -79,7 +81,7 @@ def window_icons(window):
     """The pictures that the window gives the desktop, by size: ARGB numbers, row by row."""
     said = subprocess.run(["xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
                           check=True, capture_output=True, text=True).stdout
-    numbers = [int(number) for number in said.partition("=")[2].split(",")]
+    numbers = [int(number) for number in said.partition("=")[2].split(",") if number.strip()]  # none: not set
     icons = {}
     while numbers:
         width, height = numbers[:2]
@@ -122,8 +124,8 @@ def focus_before_input():
 
     def focused(*arguments):
         if arguments and arguments[0] in ("mousemove", "key", "type"):
-            window = RealGame.window().split("\n")[0]
-            if window:
+            # A click that closes the game is made again until it has, so a window is not waited for here.
+            for window in shown_windows()[:1]:
                 plain("windowfocus", "--sync", window)
         return plain(*arguments)
 

@@ -13,6 +13,7 @@ import sys
 import tempfile
 
 from play_test import ACCEPT, best_run, close, first_launch, menu_on_top, press_until, run_to_game_over
+from real_game import wait_for
 from wine_game import (WineGame, alone_with_a_display, executable_icons, focus_before_input, game_folder,
                        server_listening, start, unpack_the_zip, wait_for_the_server_to_end, window_icons)
 
@@ -27,7 +28,15 @@ def second_game_refused(build, program):
 def the_executables_icons(game, build):
     """Windows shows the icon of the program file at each size; one picture set by the game would stand in
     for both, scaled."""
-    shown, built = window_icons(game.window()), executable_icons(build)
+    built = executable_icons(build)
+    try:
+        # Until the game sets them, after its first frame, the window has Wine's own of the same sizes, and Wine
+        # hands them on to X in its own time.
+        wait_for("the executable's icons on the window",
+                 lambda: window_icons(game.window()) == {size: built[size] for size in (16, 32)}, seconds=30)
+    except TimeoutError:
+        pass  # what differs is told below
+    shown = window_icons(game.window())
     assert shown.keys() == {16, 32}, f"the window's icons are {sorted(shown)} pixels wide"
     for size, pixels in shown.items():
         assert pixels == built[size], f"the window's {size}-pixel icon is not the executable's"
@@ -45,7 +54,7 @@ def main(build):
 def play(build, folder, program):
     with WineGame(build, program) as game:
         first_launch(game)
-        assert server_listening(), "the game started no server from its folder"
+        wait_for("the server that the game starts from its folder", server_listening, seconds=30)
         press_until("the main menu", menu_on_top, ACCEPT)
         the_executables_icons(game, build)
         second_game_refused(build, program)
