@@ -24,9 +24,15 @@ NOBODY = 65534
 
 
 def message_boxes():
-    """The game's message boxes: windows of its name without the class that the game's own window has."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
-    return re.findall(r'(0x[0-9a-f]+) "Pockmire": \(\)', tree)
+    """The game's message boxes: windows of its name without the class that the game's own window has.
+
+    xwininfo gives up when a window goes while it looks through them all, as the game's own does just before
+    the box shows: then it is asked again."""
+    for _ in range(100):
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=60)
+        if tree.returncode == 0:
+            return re.findall(r'(0x[0-9a-f]+) "Pockmire": \(\)', tree.stdout)
+    raise RuntimeError(f"xwininfo can't look through the windows: {tree.stderr}")
 
 
 def take_away(path, mode):
