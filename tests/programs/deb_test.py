@@ -22,6 +22,16 @@ if os.geteuid() != 0:
     print("installing a package needs root")
     sys.exit(SKIPPED)
 
+
+def apt_get(*arguments):
+    """apt-get as a player runs it, which waits while another apt-get or an upgrade in the background holds the
+    package system."""
+    environment = os.environ | {"DEBIAN_FRONTEND": "noninteractive"}
+    done = subprocess.run(["apt-get", "-o", "DPkg::Lock::Timeout=600", *arguments], capture_output=True, text=True,
+                          env=environment)
+    assert done.returncode == 0, f"apt-get {arguments[0]} failed: {done.stdout}{done.stderr}"
+
+
 build = Path(sys.argv[1]).resolve()
 with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory() as home:
     subprocess.run(["cpack", "-G", "DEB", "--config", build / "CPackConfig.cmake", "-B", packages],
@@ -30,9 +40,7 @@ with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory() as
     fields = subprocess.run(["dpkg-deb", "--field", package, "Depends"], check=True, capture_output=True, text=True)
     assert "libsdl2-2.0-0" in fields.stdout and "libcurl4" in fields.stdout, fields.stdout
 
-    environment = os.environ | {"DEBIAN_FRONTEND": "noninteractive"}
-    subprocess.run(["apt-get", "install", "--yes", "--no-install-recommends", package], check=True,
-                   capture_output=True, env=environment)
+    apt_get("install", "--yes", "--no-install-recommends", package)
     try:
         entry = configparser.ConfigParser(interpolation=None)
         entry.optionxform = str
@@ -44,5 +52,5 @@ with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory() as
         with RealGame(launcher.resolve().parent, home) as game:
             wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
     finally:
-        subprocess.run(["apt-get", "remove", "--yes", "pockmire"], check=True, capture_output=True, env=environment)
+        apt_get("remove", "--yes", "pockmire")
 print("the packaged game installs and runs")

@@ -23,7 +23,8 @@ def save_once(start, folder, kill_after):
     screen()
     game = start()
     save, draft = folder / "HALCYdat.ini", folder / "HALCYdat.ini.tmp"
-    RealGame.window()
+    wait_for("the window", lambda: game.poll() is not None or len(shown_windows()) == 1)
+    assert game.poll() is None, f"the game ended as it started, with {game.returncode}"
     wait_for("the save file of the launch", lambda: save.exists() and not draft.exists())
     before = save.stat().st_mtime_ns
     saving = lambda: draft.exists() or save.stat().st_mtime_ns != before  # noqa: E731

@@ -60,9 +60,11 @@ def give_name():
 
 
 def first_launch(game):
-    wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
-    wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
-    wait_for("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, clicks(ACCEPT, NO))
+    # Each answer is given again only after the game has had time to save it: given again on the window that
+    # follows, it would press there, as No does the main menu's Close.
+    press_until("a language", lambda: game.number("GOI", "GOL") == 1, ACCEPT)
+    wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name, patience=2)
+    press_until("the tutorial to be declined", lambda: game.number("GOI", "GTI") == 0, ACCEPT, NO)
 
 
 def best_run(game):
@@ -71,7 +73,7 @@ def best_run(game):
 
 def run_to_game_over(game):
     deaths, best = game.number("DPLI", "DPAD"), best_run(game)
-    wait_for("a crush", lambda: game.number("DPLI", "DPAD") == deaths + 1, clicks(PLAY, START))
+    press_until("a crush", lambda: game.number("DPLI", "DPAD") == deaths + 1, PLAY, START)
     # A run that picked up a chest beats the record, and the game first offers to share it.
     record = best_run(game) != best
     press_until("the main menu after the game over", menu_on_top, *([SKIP_SHARE] if record else []), MAIN_MENU)

@@ -37,8 +37,9 @@ def geometry(game):
 
 def main(build):
     with tempfile.TemporaryDirectory() as home, RealGame(build, home) as game:
-        wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT))
-        wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name)
+        # As in play_test.first_launch, an answer is given again only after the game has had time to save it.
+        wait_for("a language", lambda: game.number("GOI", "GOL") == 1, clicks(ACCEPT), patience=2)
+        wait_for("the name", lambda: game.text("GOI", "PDN") == "wenla", give_name, patience=2)
         # Only leaving the tutorial's run, or skipping the tutorial, which needs a No, writes this.
         wait_for("the tutorial's run to be left", lambda: game.number("GOI", "GTI") == 0,
                  follow_the_guide_and_leave_the_run)

@@ -110,8 +110,11 @@ def server_listening():
         return probe.connect_ex(("127.0.0.1", STAND_IN_PORT)) == 0
 
 
-def wait_for_the_server_to_end():
+def wait_for_the_server_to_end(build):
     wait_for("the stand-in server to end with the game", lambda: not server_listening(), seconds=20)
+    # With the game's last process its Windows shuts down too; the next game starts in a fresh one, not in one
+    # that is ending.
+    subprocess.run(["wineserver", "--wait"], env=environment(build), check=True, timeout=120)
 
 
 def focus_before_input():

@@ -16,7 +16,7 @@ def main(build, times="50"):
     folder = game_folder(build)
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    outcomes = kill_again_and_again(lambda: start(build), folder, times, wait_for_the_server_to_end)
+    outcomes = kill_again_and_again(lambda: start(build), folder, times, lambda: wait_for_the_server_to_end(build))
     return outcomes["damaged"] > 0
 
 

@@ -61,7 +61,7 @@ def play(build, folder, program):
         run_to_game_over(game)
         crushes, best = game.number("DPLI", "DPAD"), best_run(game)
         close(game)
-    wait_for_the_server_to_end()
+    wait_for_the_server_to_end(build)
 
     report = (folder / "server" / "open.log").read_text()
     assert "device_os=Windows" in report, report
@@ -75,7 +75,7 @@ def play(build, folder, program):
         assert game.number("DPLI", "DPAD") == crushes + 1
         assert game.text("GOI", "PDN") == "wenla"
         close(game)
-    wait_for_the_server_to_end()
+    wait_for_the_server_to_end(build)
 
 
 if __name__ == "__main__" and alone_with_a_display():
