@@ -47,7 +47,7 @@ def main(build):
     finally:
         holder.stdin.close()
         holder.wait(timeout=120)
-    wait_for_the_server_to_end()
+    wait_for_the_server_to_end(build)
 
 
 if __name__ == "__main__" and alone_with_a_display():
