@@ -7,6 +7,7 @@ Needs root, as apt-get does; skipped otherwise.
 """
 
 import configparser
+import fcntl
 import os
 import subprocess
 import sys
@@ -33,6 +34,10 @@ def apt_get(*arguments):
 
 
 build = Path(sys.argv[1]).resolve()
+# The package is the machine's own: a second run of this test beside the first, from another build, would
+# remove it under the first one's feet, so they take turns.
+turns = open(Path(tempfile.gettempdir()) / "pockmire-package-test.lock", "w")  # pylint: disable=consider-using-with
+fcntl.flock(turns, fcntl.LOCK_EX)
 with tempfile.TemporaryDirectory() as packages, tempfile.TemporaryDirectory() as home:
     subprocess.run(["cpack", "-G", "DEB", "--config", build / "CPackConfig.cmake", "-B", packages],
                    check=True, capture_output=True)
