@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -321,7 +323,9 @@ TEST_F(NoSoundDevice, TheGameRunsSilent) {
 
 TEST(AssetFiles, AMissingFileIsNamedWholeWithTheSystemsSeparators) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / fs::path(u8"Zoé 日本 assets");
+    // Of its own, so that a run beside it, from another build, doesn't take it away meanwhile.
+    fs::path folder = fs::temp_directory_path() / fs::path(u8"Zoé 日本 assets");
+    folder += fmt::format(" {}", std::random_device{}());
     fs::remove_all(folder);
     fs::create_directories(folder / "sounds");
     const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
