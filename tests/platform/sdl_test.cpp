@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <gmock/gmock.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
