@@ -112,7 +112,7 @@ Converted gamedataupdate(Files& files, GlobalState& global) {
     FileRead original = files.try_read(kSaveFile);
     if (!original.content) {
         return {Conversion::NotWritten,
-                original.refusal.value_or(Refusal{std::string(kSaveFile), "it is gone"})};
+                original.refusal.value_or(Refusal{std::string(kSaveFile), "it is gone"}), true};
     }
     // A conversion that can't be written leaves the backup as it found it, too.
     const bool had_backup = files.exists(kBackupFile);

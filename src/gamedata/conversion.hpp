@@ -17,10 +17,7 @@ enum class Conversion {
 struct Converted {
     Conversion outcome = Conversion::Done;
     std::optional<Refusal> refusal;  // what the disk refused, with NotWritten
-
-    friend bool operator==(const Converted& converted, Conversion outcome) {
-        return converted.outcome == outcome;
-    }
+    bool unread = false;             // the refusal was of reading the save itself
 };
 
 /// Takes a backup and brings the save file from the data version `over` up to `ver`.

@@ -79,7 +79,9 @@ void DataWindow::work(Context& context) {
         if (converted.outcome == Conversion::Done) {
             datastep = Phase::Done;
         } else if (converted.refusal) {
-            context.fail(unconverted_save_message(*converted.refusal));
+            const Refusal& refusal = *converted.refusal;
+            context.fail(converted.unread ? unreadable_save_message(refusal)
+                                          : unconverted_save_message(refusal));
         } else {
             context.room_change = RoomChange::End;  // the plausibility test ends it without a word
         }

@@ -176,8 +176,19 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
         "Pockmire: can't convert the save file, because ub_HALCYdat.ini can't be written (No space left on "
         "device).\nThe save file and its backup are left as they were.");
     EXPECT_EQ(driver.files.contents, before);
-
     driver.files.writes_until_full.reset();
+
+    // Taken away by the system while the question stood: it is told as a save that can't be read.
+    launch_to("from an older");
+    driver.files.unreadable.insert(std::string(kSaveFile));
+    driver.click("Yes");
+    driver.frames(100);
+    ASSERT_TRUE(driver.game().failure());
+    EXPECT_TRUE(
+        driver.game().failure()->starts_with("Pockmire: can't read the save file HALCYdat.ini (Permission"));
+    EXPECT_EQ(driver.files.contents, before);
+    driver.files.unreadable.clear();
+
     launch_to("from an older");
     agree("Converting data...", "converted, now we can continue.");
     driver.click("Accept");
