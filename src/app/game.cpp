@@ -17,11 +17,16 @@ void Game::launch() {
     const Platform& platform = context_.platform;
     platform.audio.stop_all();
     platform.canvas.flush_textures();
-    context_.global = game_start(platform);
-    if (refused_save()) return;
+    if (refused(game_start(platform, context_.global))) return;
     Menu::prefetch(context_);
     context_.random = Random(platform.system.random_seed());
-    room_ = std::make_unique<Menu>(context_, MenuEntry::Launch);
+    enter_menu(MenuEntry::Launch);
+}
+
+void Game::enter_menu(MenuEntry entry) {
+    const SaveCheck save = reload_gamedata(context_.platform, context_.global);
+    if (refused(save)) return;
+    room_ = std::make_unique<Menu>(context_, entry, save);
 }
 
 void Game::change_room() {
@@ -29,8 +34,7 @@ void Game::change_room() {
         case RoomChange::Load: room_ = std::make_unique<LoadRoom>(context_); break;
         case RoomChange::Enter:
             if (context_.global.rm == RoomId::Menu) {
-                room_ = std::make_unique<Menu>(context_, MenuEntry::FromRun);
-                refused_save();
+                enter_menu(MenuEntry::FromRun);
             } else {
                 room_ = std::make_unique<Control>(context_);
             }
@@ -41,10 +45,17 @@ void Game::change_room() {
     }
 }
 
-bool Game::refused_save() {
-    const auto& refusal = context_.global.hold.unreadable;
-    if (refusal) context_.fail(unreadable_save_message(*refusal));
-    return refusal.has_value();
+bool Game::refused(const SaveCheck& save) {
+    if (save.found != SaveCheck::Found::Refused) return false;
+    context_.fail(unreadable_save_message(*save.refusal));
+    return true;
+}
+
+std::optional<std::string> Game::close() {
+    const auto lost = settle_save_debt(context_.platform.files, context_.global);
+    if (!lost) return context_.failure;
+    if (!context_.failure) return lost;
+    return *context_.failure + "\n" + *lost;
 }
 
 void Game::step_text_dialog() {

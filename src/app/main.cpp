@@ -15,7 +15,7 @@ std::optional<std::string> play() {
     SdlPlatform machine;
     Game game(machine.platform());
     play_at_pace(machine, game);
-    return game.failure();
+    return game.close();
 }
 
 }  // namespace

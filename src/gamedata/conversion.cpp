@@ -4,6 +4,7 @@
 
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
+#include "gamedata/save_file.hpp"
 #include "gamedata/setting_keys.hpp"
 
 // Where a step writes a value from memory, it writes what the start-up load accepted, never the file's own
@@ -106,26 +107,57 @@ void from_0_09(Ini& ini, Progress& progress) {
                       {"GPDMESB", "GPDMEHP", "GPDEVHE", "GPDEVHR", "GPDEVHY", "GPDEVHO", "GPDEVHZ"});
 }
 
+Converted not_converted(std::string message) {
+    return {Conversion::NotWritten, std::move(message)};
+}
+
+std::string unwritten_message(const Refusal& refusal, std::string_view after) {
+    return fmt::format("Pockmire: can't convert the save file, because {} can't be written ({}).\n{}",
+                       refusal.file, refusal.reason, after);
+}
+
+/// Puts the backup back as the conversion found it, and says where things are now.
+std::string give_back(Files& files, const std::optional<std::string>& old_backup) {
+    constexpr std::string_view kAsTheyWere = "The save file and its backup are left as they were.";
+    const std::string backup = files.shown_name(kBackupFile);
+    if (!old_backup) {
+        files.remove(kBackupFile);
+        if (!files.exists(kBackupFile)) return std::string(kAsTheyWere);
+        return fmt::format(
+            "The save file is left as it was, and {} is a copy of it that couldn't be removed.", backup);
+    }
+    const auto refusal = files.try_write(kBackupFile, *old_backup, Patience::AWhile);
+    if (!refusal) return std::string(kAsTheyWere);
+    return fmt::format(
+        "The save file is left as it was, but {} now holds a copy of it: the backup's own content couldn't "
+        "be "
+        "written back ({}).",
+        backup, refusal->reason);
+}
+
 }  // namespace
 
 Converted gamedataupdate(Files& files, GlobalState& global) {
-    FileRead original = files.try_read(kSaveFile);
+    // The player waits for the conversion anyway, so a refusal that may pass is given a moment.
+    constexpr Patience kWaits = Patience::AWhile;
+    const FileRead original = files.try_read(kSaveFile, kWaits);
+    if (original.refusal) return not_converted(unreadable_save_message(*original.refusal));
     if (!original.content) {
-        return {Conversion::NotWritten,
-                original.refusal.value_or(Refusal{std::string(kSaveFile), "it is gone"}), true};
+        return not_converted(
+            unreadable_save_message({files.shown_name(kSaveFile), "it is gone", Refusal::Kind::Gone}));
     }
-    // A conversion that can't be written leaves the backup as it found it, too.
-    const bool had_backup = files.exists(kBackupFile);
-    const auto old_backup = files.read(kBackupFile);
-    const auto give_back_the_backup = [&] {
-        if (!had_backup) {
-            files.remove(kBackupFile);
-        } else if (old_backup) {
-            files.write(kBackupFile, *old_backup);
-        }
-    };
-    if (auto refusal = files.try_write(kBackupFile, *original.content))
-        return {Conversion::NotWritten, refusal};
+    // A conversion that can't be written leaves the backup as it found it, so it must know what that was.
+    const FileRead old_backup = files.try_read(kBackupFile, kWaits);
+    if (old_backup.refusal) {
+        return not_converted(fmt::format(
+            "Pockmire: can't convert the save file, because its backup {} can't be read ({}), and the "
+            "conversion would write over it.\nNothing was written: the save file and its backup are left as "
+            "they were.",
+            old_backup.refusal->file, old_backup.refusal->reason));
+    }
+    if (auto refusal = files.try_write(kBackupFile, *original.content, kWaits))
+        return not_converted(
+            unwritten_message(*refusal, "The save file and its backup are left as they were."));
 
     Settings& settings = global.settings;
     // A step is due unless the file has already reached the version that the step leads to.
@@ -149,20 +181,11 @@ Converted gamedataupdate(Files& files, GlobalState& global) {
     converted.over = ver;
     write_setting(ini, converted, &Settings::checkupdate);
     write_setting(ini, converted, &Settings::over);
-    if (auto refusal = files.try_write(kSaveFile, ini.to_text())) {
-        give_back_the_backup();
-        return {Conversion::NotWritten, refusal};
-    }
+    if (auto refusal = files.try_write(kSaveFile, ini.to_text(), kWaits))
+        return not_converted(unwritten_message(*refusal, give_back(files, old_backup.content)));
     if (below(0.05)) files.remove(kLegacyVersionFile);
     settings = converted;
     return {};
-}
-
-std::string unconverted_save_message(const Refusal& refusal) {
-    return fmt::format(
-        "Pockmire: can't convert the save file, because {} can't be written ({}).\n"
-        "The save file and its backup are left as they were.",
-        refusal.file, refusal.reason);
 }
 
 }  // namespace pockmire

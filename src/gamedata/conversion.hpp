@@ -16,14 +16,10 @@ enum class Conversion {
 
 struct Converted {
     Conversion outcome = Conversion::Done;
-    std::optional<Refusal> refusal;  // what the disk refused, with NotWritten
-    bool unread = false;             // the refusal was of reading the save itself
+    std::string told;  // with NotWritten, for the player: what the disk refused, and where the files now are
 };
 
 /// Takes a backup and brings the save file from the data version `over` up to `ver`.
 [[nodiscard]] Converted gamedataupdate(Files& files, GlobalState& global);
-
-/// What the player is told when the disk won't take the converted file or its backup.
-std::string unconverted_save_message(const Refusal& refusal);
 
 }  // namespace pockmire

@@ -27,6 +27,7 @@ struct GlobalState {
     Settings settings;
     Progress progress;
     SaveHold hold;
+    SaveDebt debt;
 
     PlatformCode mobilever = PlatformCode::Unknown;
     RoomId rm = RoomId::Menu;          // where the load room leads

@@ -5,27 +5,12 @@
 
 namespace pockmire {
 
-/// Opens the save file, lets `edit` change it and writes it back in one piece, if it changed.
-/// A file that is missing or can't be read is left alone. True when the disk holds the result.
-template <typename Edit>
-bool edit_save_file(Files& files, Edit edit) {
-    const auto before = files.read(kSaveFile);
-    if (!before) return false;
-    Ini ini(*before);
-    edit(ini);
-    const std::string after = ini.to_text();
-    return after == *before || files.write(kSaveFile, after);
-}
-
-/// As above, but a held file is only read: whatever `edit` changes stays in memory.
-template <typename Edit>
-bool edit_save_file(Files& files, const SaveHold& hold, Edit edit) {
-    if (!hold.held()) return edit_save_file(files, edit);
-    if (const auto text = files.read(kSaveFile)) {
-        Ini ini(*text);
-        edit(ini);
-    }
-    return false;
+/// Writes the edited file back, if the edit changed it. Nothing when the disk holds it.
+inline std::optional<Refusal> store_edit(Files& files, const std::string& before, const Ini& edited,
+                                         Patience patience) {
+    const std::string after = edited.to_text();
+    if (after == before) return std::nullopt;
+    return files.try_write(kSaveFile, after, patience);
 }
 
 void write_progress(Ini& ini, const Progress& progress);

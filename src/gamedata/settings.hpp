@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "gamedata/text.hpp"
 #include "platform/build_settings.hpp"
@@ -101,13 +102,23 @@ using SettingField =
                  std::string Settings::*, Lang Settings::*, Tutorial Settings::*, MobileMovement Settings::*>;
 
 /// A save file that the last load found damaged is kept byte for byte until the player has answered for
-/// it: nothing is written to it meanwhile, and settings changed meanwhile live in memory only. One that
-/// the system wouldn't let the game read is kept as it is too, and the game ends.
+/// it: nothing is written to it meanwhile, and settings changed meanwhile live in memory only.
 struct SaveHold {
     bool damaged = false;
-    std::optional<Refusal> unreadable;
 
-    [[nodiscard]] bool held() const { return damaged || unreadable; }
+    [[nodiscard]] bool held() const { return damaged; }
+};
+
+/// What memory holds and the save file doesn't, since the system refused the writes meant for it. Every
+/// later write of the file writes it too; at the game's end one more try is made, and when that fails as
+/// well, the player is told what is lost.
+struct SaveDebt {
+    bool progress = false;
+    std::vector<SettingField> settings;
+    std::optional<Refusal> refusal;  // the last one
+    bool unread = false;             // the last refusal was of reading the file, before the write
+
+    [[nodiscard]] bool owed() const { return progress || !settings.empty(); }
 };
 
 }  // namespace pockmire

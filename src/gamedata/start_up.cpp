@@ -10,6 +10,9 @@
 namespace pockmire {
 namespace {
 
+// The player waits for the launch and the menu anyway, so a refusal that may pass is given a moment.
+constexpr Patience kWaits = Patience::AWhile;
+
 GlobalState defaults_for(PlatformCode code) {
     GlobalState global;
     global.mobilever = code;
@@ -44,41 +47,47 @@ void complete_first_launch_time(Ini& ini, const System& system) {
     }
 }
 
-void create_save_file(const Platform& platform, const GlobalState& global) {
+void create_save_file(const Platform& platform, GlobalState& global) {
     Ini ini;
     record_system(ini, platform.system.info());
     complete_first_launch_time(ini, platform.system);
     write_settings(ini, global.settings);
     write_progress(ini, global.progress);
-    platform.files.write(kSaveFile, ini.to_text());
+    if (auto refusal = platform.files.try_write(kSaveFile, ini.to_text(), kWaits)) {
+        global.debt.progress = true;
+        global.debt.refusal = std::move(refusal);
+    }
 }
 
-void read_settings(const Platform& platform, GlobalState& global) {
+void read_settings(const Platform& platform, GlobalState& global, Ini& ini) {
     Settings& settings = global.settings;
-    edit_save_file(platform.files, global.hold, [&](Ini& ini) {
-        complete_first_launch_time(ini, platform.system);
-        reconcile_settings(ini, settings);
-        if (!global.mobile() && std::exchange(settings.vibration, false))
-            write_setting(ini, settings, &Settings::vibration);
-    });
+    complete_first_launch_time(ini, platform.system);
+    reconcile_settings(ini, settings);
+    if (!global.mobile() && std::exchange(settings.vibration, false))
+        write_setting(ini, settings, &Settings::vibration);
     settings.username = clean_name(settings.username);
     if (!is_web_address(settings.website)) settings.website = kWebsite;
 }
 
+/// Writes what the start-up filled in. Nothing of the player's is lost when the disk won't take it, since
+/// memory and the next launch fill it in alike; a save that follows owes its own refusal.
+void store_start_up(Files& files, const GlobalState& global, const std::string& before, const Ini& ini) {
+    if (!global.hold.held()) static_cast<void>(store_edit(files, before, ini, kWaits));
+}
+
 }  // namespace
 
-GlobalState game_start(const Platform& platform) {
-    GlobalState global = defaults_for(platform.system.info().code);
-    const FileRead save = platform.files.try_read(kSaveFile);
-    if (save.refusal) {
-        // The game ends at once; the file is not touched, since it may well be whole.
-        global.hold.unreadable = save.refusal;
-        return global;
-    }
+SaveCheck game_start(const Platform& platform, GlobalState& global) {
+    global = defaults_for(platform.system.info().code);
+    const FileRead save = platform.files.try_read(kSaveFile, kWaits);
+    // The game ends at once; the file is not touched, since it may well be whole.
+    if (save.refusal) return SaveCheck::refused(*save.refusal);
     if (save.content) {
+        Ini ini(*save.content);
         // The menu's room start, which follows at once, reports the damage.
-        global.hold.damaged = !load_gamedata(Ini(*save.content), global.progress);
-        read_settings(platform, global);
+        global.hold.damaged = !load_gamedata(ini, global.progress);
+        read_settings(platform, global, ini);
+        store_start_up(platform.files, global, *save.content, ini);
     } else {
         create_save_file(platform, global);
     }
@@ -87,33 +96,33 @@ GlobalState game_start(const Platform& platform) {
     } else if (global.settings.sfullscreen) {
         platform.window.set_fullscreen(true);
     }
-    return global;
+    return {global.hold.held() ? SaveCheck::Found::Damaged : SaveCheck::Found::Whole};
 }
 
-bool reload_gamedata(const Platform& platform, GlobalState& global) {
+SaveCheck reload_gamedata(const Platform& platform, GlobalState& global) {
     Settings& settings = global.settings;
     if (settings.tutorial != Tutorial::Finished) settings.tutorial = Tutorial::Offer;
     if (!global.mobile()) settings.sfullscreen = platform.window.fullscreen();
-    const FileRead save = platform.files.try_read(kSaveFile);
-    if (save.refusal) {
-        global.hold.unreadable = save.refusal;
-        return false;
-    }
+    // What a run couldn't save is newer than the file: it goes there first, or else stays in memory.
+    if (global.debt.owed()) save_gamedata(platform.files, global, kWaits);
+    const FileRead save = platform.files.try_read(kSaveFile, kWaits);
+    if (save.refusal) return SaveCheck::refused(*save.refusal);
     if (!save.content) {
         global.hold = {};  // a new file is written whole, from memory
-        save_gamedata(platform.files, global);
-        return true;
+        save_gamedata(platform.files, global, kWaits);
+        return {};
     }
     // Damage found once holds the file for the rest of the launch: only the player's answer ends it.
-    if (!load_gamedata(Ini(*save.content), global.progress)) global.hold.damaged = true;
-    edit_save_file(platform.files, global.hold, [&](Ini& ini) {
-        reconcile_setting(ini, settings, &Settings::tutorial);
-        // The frame's sync then stores the window's real state, where the two differ.
-        if (!global.mobile()) reconcile_setting(ini, settings, &Settings::sfullscreen);
-    });
-    return !global.hold.held();
+    Ini ini(*save.content);
+    Progress loaded = global.progress;
+    if (!load_gamedata(ini, loaded)) global.hold.damaged = true;
+    if (!global.debt.progress) global.progress = loaded;
+    reconcile_setting(ini, settings, &Settings::tutorial);
+    // The frame's sync then stores the window's real state, where the two differ.
+    if (!global.mobile()) reconcile_setting(ini, settings, &Settings::sfullscreen);
+    store_start_up(platform.files, global, *save.content, ini);
+    return {global.hold.held() ? SaveCheck::Found::Damaged : SaveCheck::Found::Whole};
 }
-
 void sync_fullscreen(const Platform& platform, GlobalState& global) {
     if (global.mobile() || platform.window.fullscreen() == global.settings.sfullscreen) return;
     global.settings.sfullscreen = !global.settings.sfullscreen;

@@ -1,15 +1,14 @@
 #include "menu/menu.hpp"
 
-#include "gamedata/start_up.hpp"
 #include "menu/backdrop.hpp"
 
 namespace pockmire {
 
-Menu::Menu(Context& context, MenuEntry entry)
+Menu::Menu(Context& context, MenuEntry entry, const SaveCheck& save)
     : context_(context),
       events_(event_switches(context.global, context.platform.system.now())),
       fade_(entry == MenuEntry::Launch ? Fade::kOpaque : Fade::kClear),
-      start_up_(context, entry, !reload_gamedata(context.platform, context.global)),
+      start_up_(context, entry, save.damaged()),
       store_(events_.holidayevent) {
     if (entry == MenuEntry::FromRun) context.play(Sound::menu_sel);
 }

@@ -25,7 +25,8 @@ namespace pockmire {
 /// menu.cpp has the frame, menu_screens.cpp the screens' wiring and menu_windows.cpp the windows'.
 class Menu final : public Room {
 public:
-    Menu(Context& context, MenuEntry entry);
+    /// `save` is what the room start's read of the save file found (reload_gamedata).
+    Menu(Context& context, MenuEntry entry, const SaveCheck& save);
     /// Loads the pictures that the room shows first.
     static void prefetch(const Context& context);
 

@@ -48,7 +48,7 @@ struct Context {
     /// An interface sound, at the sound volume.
     void play(Sound sound) const { platform.audio.play(sound, global.settings.svol); }
 
-    void save_gamedata() const { pockmire::save_gamedata(platform.files, global); }
+    void save_gamedata() { pockmire::save_gamedata(platform.files, global); }
     void save_settings(std::initializer_list<SettingField> fields) {
         pockmire::save_settings(platform.files, global, fields);
     }

@@ -78,10 +78,8 @@ void DataWindow::work(Context& context) {
         const Converted converted = gamedataupdate(files, context.global);
         if (converted.outcome == Conversion::Done) {
             datastep = Phase::Done;
-        } else if (converted.refusal) {
-            const Refusal& refusal = *converted.refusal;
-            context.fail(converted.unread ? unreadable_save_message(refusal)
-                                          : unconverted_save_message(refusal));
+        } else if (converted.outcome == Conversion::NotWritten) {
+            context.fail(converted.told);
         } else {
             context.room_change = RoomChange::End;  // the plausibility test ends it without a word
         }

@@ -1,14 +1,18 @@
 #include "gamedata/conversion.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "gamedata/start_up.hpp"
+#include "harness/driver.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace pockmire {
 namespace {
+
+using testing::HasSubstr;
 
 struct OldSave : testing::Test, FakePlatform {
     /// A file with only the keys, and in the encodings, that the version had. Returns what a
@@ -58,7 +62,7 @@ struct OldSave : testing::Test, FakePlatform {
     }
 
     Converted convert() {
-        GlobalState global = game_start(platform());
+        GlobalState global = started(platform());
         return gamedataupdate(files, global);
     }
 
@@ -70,37 +74,52 @@ TEST_F(OldSave, EveryVersionKeepsItsProgressEvenAfterFailedTries) {
     for (const double version : {0.001, 0.01, 0.02, 0.03, 0.04, 0.05, 0.055, 0.06, 0.07, 0.08, 0.09, 0.095}) {
         SCOPED_TRACE(version);
         const Progress kept = write(version);
-        game_start(platform());
+        started(platform());
         const std::string before = *files.read(kSaveFile);
-        // The disk is full, or it takes the backup and then no more, or it won't replace the save file;
-        // with no backup before, or an older one.
+        // The disk is full, or it takes the backup and then no more, or it won't replace the save file, or
+        // the old backup can't be read; with no backup before, or an older one.
         for (const std::optional<std::string>& backup :
              {std::optional<std::string>(), std::optional<std::string>("old")}) {
-            for (const int fault : {0, 1, 2}) {
+            for (const int fault : {0, 1, 2, 3}) {
+                if (fault == 3 && !backup) continue;
                 SCOPED_TRACE(fault);
                 files.contents.erase(std::string(kBackupFile));
                 if (backup) files.contents[std::string(kBackupFile)] = *backup;
                 if (fault < 2) files.writes_until_full = fault;
                 if (fault == 2) files.unwritable = {std::string(kSaveFile)};
+                if (fault == 3) files.unreadable = {std::string(kBackupFile)};
+                const int writes = files.writes;
                 const Converted converted = convert();
                 files.writes_until_full.reset();
                 files.unwritable.clear();
+                files.unreadable.clear();
                 EXPECT_EQ(converted.outcome, Conversion::NotWritten);
-                ASSERT_TRUE(converted.refusal);
-                EXPECT_EQ(converted.refusal->file, fault == 0 ? kBackupFile : kSaveFile);
                 EXPECT_EQ(files.read(kSaveFile), before);
-                // A full disk may not take the old backup back; its presence is all that counts.
-                if (fault != 1 || !backup) {
-                    EXPECT_EQ(files.read(kBackupFile), backup);
+                const std::string& told = converted.told;
+                if (fault == 3) {
+                    EXPECT_EQ(files.writes, writes) << "it wrote over a backup that it couldn't read";
+                    EXPECT_THAT(told,
+                                HasSubstr("its backup ub_HALCYdat.ini can't be read (Permission denied)"));
+                    EXPECT_THAT(told, HasSubstr("Nothing was written"));
+                } else {
+                    EXPECT_THAT(told, HasSubstr(fmt::format("because {} can't be written",
+                                                            fault == 0 ? kBackupFile : kSaveFile)));
                 }
-                EXPECT_EQ(files.exists(kBackupFile), backup.has_value());
+                if (fault == 1 && backup) {
+                    // The full disk won't take the old backup back: the message says what is where.
+                    EXPECT_EQ(files.read(kBackupFile), before);
+                    EXPECT_THAT(told, HasSubstr("ub_HALCYdat.ini now holds a copy of it"));
+                } else {
+                    EXPECT_EQ(files.read(kBackupFile), backup);
+                    EXPECT_THAT(told, HasSubstr("its backup are left as they were"));
+                }
             }
         }
         files.contents.erase(std::string(kBackupFile));
         ASSERT_EQ(convert().outcome, Conversion::Done);
 
-        GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        GlobalState global = started(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.progress, kept);
         EXPECT_DOUBLE_EQ(global.settings.over, ver);
         EXPECT_TRUE(global.settings.checkupdate);
@@ -174,8 +193,8 @@ TEST_F(OldSave, AStepTakesNoValueThatTheLoadRefused) {
         ASSERT_EQ(convert().outcome, Conversion::Done);
         EXPECT_EQ(forged.keys.read(Ini(*files.read(kSaveFile))), forged.least);
 
-        GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        GlobalState global = started(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.progress, kept);
     }
 }

@@ -8,6 +8,7 @@
 #include "gamedata/progress_keys.hpp"
 #include "gamedata/save_edit.hpp"
 #include "gamedata/start_up.hpp"
+#include "harness/driver.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace pockmire {
@@ -183,14 +184,14 @@ struct NearTheLargestFile : testing::Test, FakePlatform {
 
     std::string& text() { return files.contents[std::string(kSaveFile)]; }
 
-    GlobalState global = game_start(platform());
+    GlobalState global = started(platform());
 };
 
 TEST_F(NearTheLargestFile, TheGameReadsEveryFileThatItWrites) {
     pad(1);
     const auto launch = [&] {
-        GlobalState launched = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(platform(), launched));
+        GlobalState launched = started(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), launched).whole());
         EXPECT_EQ(launched.progress, global.progress);
         EXPECT_LE(text().size(), kLargestFile);
         return text();

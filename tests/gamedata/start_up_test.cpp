@@ -5,6 +5,7 @@
 #include "gamedata/events.hpp"
 #include "gamedata/name_rule.hpp"
 #include "gamedata/save_edit.hpp"
+#include "harness/driver.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace pockmire {
@@ -19,8 +20,8 @@ TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
         files.remove(kSaveFile);
         window.full = false;
         system.about.code = mobile ? PlatformCode::Android : PlatformCode::Linux;
-        GlobalState global = game_start(platform());
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        GlobalState global = started(platform());
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(window.full, !mobile);
         for (const char* key : {"GOF", "GOGV"}) EXPECT_EQ(file().number("GOI", key), !mobile) << key;
         for (const char* key : {"GOD", "GOTB"}) EXPECT_EQ(file().number("GOI", key), mobile) << key;
@@ -33,7 +34,7 @@ TEST_F(StartUp, AFirstLaunchWritesTheDefaultsOfItsSystem) {
 }
 
 TEST_F(StartUp, StoredSettingsAreCompletedAndBroughtIntoRange) {
-    game_start(platform());
+    started(platform());
     edit_save_file(files, [](Ini& ini) {
         ini.erase("GOI", "GOTW");
         ini.erase("DTI", "DTD");
@@ -50,7 +51,7 @@ TEST_F(StartUp, StoredSettingsAreCompletedAndBroughtIntoRange) {
         }
     });
     system.date = {2026, 1, 2};
-    const Settings settings = game_start(platform()).settings;
+    const Settings settings = started(platform()).settings;
     EXPECT_DOUBLE_EQ(settings.mvol, 1);
     EXPECT_DOUBLE_EQ(settings.svol, 1);
     EXPECT_DOUBLE_EQ(settings.vvol, 0.3);
@@ -74,35 +75,35 @@ TEST_F(StartUp, TheStoredTutorialStateRestartsTheGuideOrStaysFinished) {
                                            {"12", Tutorial::Offer},
                                            {"junk", Tutorial::Offer}}) {
         files.remove(kSaveFile);
-        GlobalState global = game_start(platform());
+        GlobalState global = started(platform());
         edit_save_file(files, [&](Ini& ini) { ini.set("GOI", "GTI", stored); });
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.settings.tutorial, expected) << stored;
         EXPECT_EQ(file().text("GOI", "GTI"), stored);
     }
 }
 
 TEST_F(StartUp, AnyBytesGiveTheDamagedState) {
-    game_start(platform());
+    started(platform());
     const std::string whole = *files.read(kSaveFile);
     for (const std::string& bytes :
          {std::string(), whole.substr(0, whole.size() / 2), std::string(1 << 20, '['),
           std::string("[PDI]\n=\n\xff\0\n[DPLI]\nx", 19),
           std::string("[PDI]\nGPDM=1e999\n[DPLI]\nDPAD=nan")}) {
         files.write(kSaveFile, bytes);
-        GlobalState global = game_start(platform());
-        EXPECT_FALSE(reload_gamedata(platform(), global));
+        GlobalState global = started(platform());
+        EXPECT_FALSE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.progress, Progress{});
     }
 }
 
 TEST_F(StartUp, AVanishedFileIsWrittenAnewWithItemsAndSettings) {
-    GlobalState global = game_start(platform());
+    GlobalState global = started(platform());
     global.progress.grant(ItemCatalogue::item(ItemKind::Stage, 3));
     global.settings.username = "Ann";
     files.remove(kSaveFile);
-    EXPECT_TRUE(reload_gamedata(platform(), global));
-    const GlobalState next = game_start(platform());
+    EXPECT_TRUE(reload_gamedata(platform(), global).whole());
+    const GlobalState next = started(platform());
     EXPECT_EQ(next.progress, global.progress);
     EXPECT_EQ(next.settings.username, "Ann");
 }
@@ -111,16 +112,16 @@ TEST_F(StartUp, OnADesktopTheMenuTakesTheStoredScreenModeOrStoresTheWindows) {
     for (const bool mobile : {false, true}) {
         files.remove(kSaveFile);
         system.about.code = mobile ? PlatformCode::IOS : PlatformCode::Linux;
-        GlobalState global = game_start(platform());
+        GlobalState global = started(platform());
         window.full = false;
         edit_save_file(files, [](Ini& ini) { ini.set("GOI", "GOF", 1); });
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.settings.sfullscreen, !mobile);
 
         edit_save_file(files, [](Ini& ini) { ini.erase("GOI", "GOF"); });
         window.full = true;
         global.settings.sfullscreen = false;
-        EXPECT_TRUE(reload_gamedata(platform(), global));
+        EXPECT_TRUE(reload_gamedata(platform(), global).whole());
         EXPECT_EQ(global.settings.sfullscreen, !mobile);
         EXPECT_EQ(file().has("GOI", "GOF"), !mobile);
         EXPECT_EQ(file().number("GOI", "GOF"), mobile ? std::nullopt : std::optional(1.0));

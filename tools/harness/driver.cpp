@@ -6,6 +6,12 @@
 
 namespace pockmire {
 
+GlobalState started(const Platform& platform) {
+    GlobalState global;
+    static_cast<void>(game_start(platform, global));
+    return global;
+}
+
 void Driver::launch() {
     Web& used = other_web != nullptr ? *other_web : web;
     game_ = std::make_unique<Game>(Platform{*screen, audio, input, files, used, window, system});
@@ -13,7 +19,7 @@ void Driver::launch() {
 
 void Driver::write_save(const Setup& setup) {
     files.remove(kSaveFile);
-    GlobalState state = game_start(platform());
+    GlobalState state = started(platform());
     state.settings.lang = lang;
     state.settings.username = "Runner";
     state.settings.tutorial = Tutorial::Finished;

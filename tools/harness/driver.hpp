@@ -9,6 +9,19 @@
 
 namespace pockmire {
 
+/// Lets `edit` change the save file on the disk, as a player with an editor would. False when it is missing.
+template <typename Edit>
+bool edit_save_file(Files& files, Edit edit) {
+    const auto before = files.read(kSaveFile);
+    if (!before) return false;
+    Ini ini(*before);
+    edit(ini);
+    return files.write(kSaveFile, ini.to_text());
+}
+
+/// The state that a launch's game start leaves, for tests that look at the save file alone.
+GlobalState started(const Platform& platform);
+
 /// Plays the whole game on the fake platform, for tests and tools. Set the machine up, then launch.
 class Driver : public FakePlatform {
 public:

@@ -13,8 +13,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string system_words(int error) {
-    return std::strerror(error);
+/// The system's words for an error, and whether waiting could help.
+Refusal refusal_of(const fs::path& file, int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EROFS:
+        case EFBIG:
+        case ELOOP:
+        case ENAMETOOLONG: return {shown_name(file), std::strerror(error), Refusal::Kind::Lasting};
+        default: return {shown_name(file), std::strerror(error), Refusal::Kind::Passing};
+    }
+}
+
+/// What stands in place of a file, when it is something else.
+std::optional<Refusal> not_a_file(const fs::path& file, mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    const char* what = S_ISDIR(mode)                    ? "it is a folder, not a file"
+                       : S_ISFIFO(mode)                 ? "it is a pipe, not a file"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "it is a device, not a file"
+                       : S_ISSOCK(mode)                 ? "it is a socket, not a file"
+                                                        : "it is not a plain file";
+    return Refusal{shown_name(file), what, Refusal::Kind::NotAFile};
 }
 
 /// Makes a rename survive a power cut.
@@ -25,72 +45,87 @@ void sync_folder(const fs::path& folder) {
     close(descriptor);
 }
 
-/// Nothing when the whole content is on the disk, else the system's words.
-std::optional<std::string> write_to_disk(const fs::path& path, std::string_view content) {
+/// Nothing when the whole content is on the disk.
+std::optional<Refusal> write_to_disk(const fs::path& path, std::string_view content) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return system_words(errno);
+    if (file == nullptr) return refusal_of(path, errno);
     int error = 0;
     if (std::fwrite(content.data(), 1, content.size(), file) != content.size() || std::fflush(file) != 0 ||
         fsync(fileno(file)) != 0) {
         error = errno;
     }
     if (std::fclose(file) != 0 && error == 0) error = errno;
-    if (error != 0) return system_words(error);
+    if (error != 0) return refusal_of(path, error);
+    return std::nullopt;
+}
+
+/// A file that is there but that the game must not replace: its owner made it read-only, or it is no file.
+std::optional<Refusal> kept_from_writing(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;  // a missing file is made
+    if (auto other = not_a_file(file, status.st_mode)) return other;
+    if ((status.st_mode & S_IWUSR) == 0)
+        return Refusal{shown_name(file), "it is read-only", Refusal::Kind::ReadOnly};
     return std::nullopt;
 }
 
 }  // namespace
 
-DiskRead read_from_disk(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead read_from_disk(const fs::path& file) {
+    // Not blocking: a pipe in the file's place would hold the game until some other program wrote to it.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {};
-        return {DiskRead::Outcome::Refused, "", system_words(error)};
+        struct stat status {};
+        if (stat(file.c_str(), &status) == 0) {
+            if (auto other = not_a_file(file, status.st_mode)) return {std::nullopt, other};
+        }
+        return {std::nullopt, refusal_of(file, error)};
     }
-    DiskRead read{DiskRead::Outcome::Read};
+    FileRead read;
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
-        read = {DiskRead::Outcome::Refused, "", system_words(errno)};
-    } else if (!S_ISREG(status.st_mode)) {
-        read = {DiskRead::Outcome::Refused, "", system_words(EISDIR)};
+        read.refusal = refusal_of(file, errno);
+    } else if (auto other = not_a_file(file, status.st_mode)) {
+        read.refusal = other;
     } else if (static_cast<std::size_t>(status.st_size) > kLargestFile) {
-        read = {DiskRead::Outcome::TooLarge, "", "", static_cast<std::size_t>(status.st_size)};
+        read.refusal = too_large(shown_name(file), static_cast<std::size_t>(status.st_size));
     } else {
-        // Read to the end, however the size changes meanwhile, up to one byte past the limit.
+        // Read to the end, however the size changes meanwhile, up to one piece past the limit.
+        std::string content;
         char piece[1 << 16];
-        while (read.content.size() <= kLargestFile) {
+        while (!read.refusal && content.size() <= kLargestFile) {
             const ssize_t got = ::read(descriptor, piece, sizeof piece);
             if (got == 0) break;
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                read = {DiskRead::Outcome::Refused, "", system_words(errno)};
-                break;
+            if (got > 0) {
+                content.append(piece, static_cast<std::size_t>(got));
+            } else if (errno != EINTR) {
+                read.refusal = refusal_of(file, errno);
             }
-            read.content.append(piece, static_cast<std::size_t>(got));
         }
-        if (read.content.size() > kLargestFile)
-            read = {DiskRead::Outcome::TooLarge, "", "", read.content.size()};
+        if (!read.refusal && content.size() > kLargestFile)
+            read.refusal = too_large(shown_name(file), content.size());
+        if (!read.refusal) read.content = std::move(content);
     }
     close(descriptor);
     return read;
 }
 
-std::optional<std::string> replace_file(const fs::path& file, std::string_view content) {
+std::optional<Refusal> replace_file(const fs::path& file, std::string_view content) {
+    if (content.size() > kLargestFile) return too_large(shown_name(file), content.size());
+    if (auto kept = kept_from_writing(file)) return kept;
     const fs::path draft = draft_of(file);
-    auto reason = write_to_disk(draft, content);
-    if (!reason) {
-        std::error_code error;
-        fs::rename(draft, file, error);
-        if (!error) {
+    auto refusal = write_to_disk(draft, content);
+    if (!refusal) {
+        if (std::rename(draft.c_str(), file.c_str()) == 0) {
             sync_folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
             return std::nullopt;
         }
-        reason = error.message();
+        refusal = refusal_of(file, errno);
     }
-    std::error_code ignored;
-    fs::remove(draft, ignored);
-    return reason;
+    unlink(draft.c_str());
+    return refusal;
 }
 
 }  // namespace pockmire
