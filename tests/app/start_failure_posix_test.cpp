@@ -69,8 +69,8 @@ TEST(StartFailure, AFolderForTheGameThatCantBeMadeIsNamed) {
                             kGame.string() + "'");
     fs::remove_all(data);
     EXPECT_EQ(ended.status, 1);
-    EXPECT_EQ(ended.said,
-              "Pockmire: can't make the folder for the game's files: " + (data / "pockmire").string() + "\n");
+    EXPECT_EQ(ended.said, "Pockmire: can't make the folder for the game's files: " +
+                              (data / "pockmire").string() + " (" + std::strerror(ENOTDIR) + ")\n");
 }
 
 }  // namespace

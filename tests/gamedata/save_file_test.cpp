@@ -222,5 +222,27 @@ TEST_F(SaveFile, ASettingLeavesAMissingFileMissing) {
     EXPECT_FALSE(files.exists(kSaveFile));
 }
 
+TEST(SaveMessages, EveryRefusedReadGetsAdviceThatFitsItsReason) {
+    const struct {
+        Refusal::Kind kind;
+        const char* advice;
+    } cases[] = {
+        {Refusal::Kind::Passing, "It is left as it is: start the game again once it can be read."},
+        {Refusal::Kind::NotAFile, "It is left as it is: put the save file back in its place"},
+        {Refusal::Kind::TooLarge, "put back a copy of the save file, or move this one away to begin anew."},
+        {Refusal::Kind::Gone, "Put it back if it was moved, then start the game again"},
+    };
+    for (const auto& [kind, advice] : cases) {
+        const std::string told = unreadable_save_message({"/saves/HALCYdat.ini", "the reason", kind});
+        EXPECT_TRUE(
+            told.starts_with("Pockmire: can't read the save file /saves/HALCYdat.ini (the reason).\n"))
+            << told;
+        EXPECT_NE(told.find(advice), std::string::npos) << told;
+        if (kind != Refusal::Kind::Passing) {
+            EXPECT_EQ(told.find("once it can be read"), std::string::npos) << told;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pockmire

@@ -61,7 +61,10 @@ TEST_F(WideFolder, AFolderThatCantBeMadeIsNamedForThePlayerWithBackslashes) {
         FAIL() << "no folder, and no word of it";
     } catch (const std::runtime_error& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message, "can't make the folder for the game's files: " + utf8_name(base) + "\\Pockmire");
+        EXPECT_TRUE(message.starts_with("can't make the folder for the game's files: " + utf8_name(base) +
+                                        "\\Pockmire ("))
+            << message;
+        EXPECT_TRUE(message.ends_with(")")) << message;
         EXPECT_NE(message.find("Zoé 日本"), std::string::npos) << message;
         EXPECT_EQ(message.find('/'), std::string::npos) << message;
     }
@@ -89,30 +92,88 @@ OwnedHandle hold_alone(const fs::path& file) {
         CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+/// Lets go of what another program holds after a moment, as a scanner does.
+class LetGo {
+public:
+    explicit LetGo(OwnedHandle& held)
+        : thread_([&held] {
+              std::this_thread::sleep_for(300ms);
+              held.reset();
+          }) {}
+    ~LetGo() { thread_.join(); }
+    LetGo(const LetGo&) = delete;
+    LetGo& operator=(const LetGo&) = delete;
+
+private:
+    std::thread thread_;
+};
+
 TEST_F(WideFolder, AFileHeldOpenByAnotherProgramIsReadOnceItIsLetGoOrElseRefusedWithTheSystemsWords) {
     DiskFiles files(base);
     ASSERT_TRUE(files.write("save", "whole"));
     {
         const OwnedHandle holder = hold_alone(base / L"save");
         ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
-        const FileRead refused = files.try_read("save");
+        const FileRead refused = files.try_read("save", Patience::Once);
         EXPECT_FALSE(refused.content);
         ASSERT_TRUE(refused.refusal);
         EXPECT_EQ(refused.refusal->file, utf8_name(base / L"save"));
         EXPECT_EQ(refused.refusal->reason, system_words(ERROR_SHARING_VIOLATION));
+        EXPECT_TRUE(refused.refusal->may_pass());
         EXPECT_FALSE(refused.refusal->reason.empty());
         EXPECT_NE(refused.refusal->reason.back(), '.');
     }
     OwnedHandle holder = hold_alone(base / L"save");
-    std::thread letting_go([&] {
-        std::this_thread::sleep_for(300ms);
-        holder.reset();
-    });
-    const FileRead read = files.try_read("save");
-    letting_go.join();
+    FileRead read;
+    {
+        const LetGo letting_go(holder);
+        read = files.try_read("save", Patience::AWhile);
+    }
     EXPECT_EQ(read.content, "whole");
     EXPECT_FALSE(read.refusal);
-    EXPECT_FALSE(files.try_read("missing").refusal) << "a missing file is no refusal";
+    EXPECT_FALSE(files.try_read("missing", Patience::AWhile).refusal) << "a missing file is no refusal";
+}
+
+TEST_F(WideFolder, AReplaceThatAnotherProgramHoldsUpWorksOnceItIsLetGo) {
+    DiskFiles files(base);
+    ASSERT_TRUE(files.write("save", "old"));
+    // It reads the save, and lets others read it too but not move it.
+    const auto hold = [&] {
+        return OwnedHandle(CreateFileW((base / L"save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    };
+    OwnedHandle holder = hold();
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const auto refused = files.try_write("save", "new", Patience::Once);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->may_pass());
+    {
+        const LetGo letting_go(holder);
+        EXPECT_FALSE(files.try_write("save", "new", Patience::AWhile));
+    }
+    EXPECT_EQ(files.read("save"), "new");
+    EXPECT_FALSE(files.exists("save.tmp"));
+}
+
+TEST_F(WideFolder, ASaveThatItsOwnerMadeReadOnlyIsNotWrittenOver) {
+    DiskFiles files(base);
+    ASSERT_TRUE(files.write("save", "old"));
+    const fs::path save = base / L"save";
+    ASSERT_NE(SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_READONLY), 0);
+    const auto refusal = files.try_write("save", "new", Patience::AWhile);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->kind, Refusal::Kind::ReadOnly);
+    EXPECT_EQ(files.read("save"), "old");
+    EXPECT_NE(GetFileAttributesW(save.c_str()) & FILE_ATTRIBUTE_READONLY, 0U);
+    EXPECT_FALSE(files.exists("save.tmp"));
+    SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+
+    const fs::path folder = base / L"HALCYdat.ini";
+    fs::create_directory(folder);
+    const FileRead read = files.try_read("HALCYdat.ini", Patience::AWhile);
+    ASSERT_TRUE(read.refusal);
+    EXPECT_EQ(read.refusal->kind, Refusal::Kind::NotAFile);
+    EXPECT_EQ(files.try_write("HALCYdat.ini", "new", Patience::AWhile)->kind, Refusal::Kind::NotAFile);
 }
 
 TEST_F(WideFolder, OnlyOneGameHoldsTheFolderAtATime) {

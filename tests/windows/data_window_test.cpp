@@ -1,13 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "harness/run_script.hpp"
 #include "harness/window_host.hpp"
+#include "menu/menu.hpp"
+#include "run/control.hpp"
 #include "ui/dialog.hpp"
 
 namespace pockmire {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr int kFadeFrames = 60;
 
@@ -189,6 +195,32 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     EXPECT_EQ(driver.files.contents, before);
     driver.files.unreadable.clear();
 
+    // Gone while the question stood: named with its folder, and the advice fits.
+    driver.files.folder = "/home/ann/.local/share/pockmire/";
+    launch_to("from an older");
+    driver.files.remove(kSaveFile);
+    driver.click("Yes");
+    driver.frames(100);
+    EXPECT_EQ(
+        driver.game().close(),
+        "Pockmire: can't read the save file /home/ann/.local/share/pockmire/HALCYdat.ini (it is gone).\n"
+        "Put it back if it was moved, then start the game again; without it, the game begins anew.");
+    driver.files.folder.clear();
+    driver.files.contents = before;
+
+    // A save that fails the plausibility test goes, with its backup, and the game ends without a word.
+    driver.write_save([](GlobalState& global) {
+        global.progress.money = 2e11;
+        global.settings.over = 0.05;
+    });
+    launch_to("from an older");
+    driver.click("Yes");
+    driver.frames(100);
+    EXPECT_TRUE(driver.game().ended());
+    EXPECT_EQ(driver.game().close(), std::nullopt);
+    EXPECT_FALSE(driver.files.exists(kSaveFile) || driver.files.exists(kBackupFile));
+
+    driver.files.contents = before;
     launch_to("from an older");
     agree("Converting data...", "converted, now we can continue.");
     driver.click("Accept");
@@ -200,35 +232,89 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
 
 // A save that the system won't give is not damaged data: nothing is asked, offered or written.
 TEST_F(SaveDataWindow, ASaveThatTheSystemWontGiveEndsTheGameWithTheReasonAndStaysAsItWas) {
-    for (const std::string_view when : {"at the launch", "too large at the launch", "back from a run"}) {
+    const struct {
+        const char* when;
+        const char* reason;
+        const char* advice;
+    } cases[] = {
+        {"at the launch", "(Permission denied)", "start the game again once it can be read"},
+        {"too large at the launch", "more than the 4194304 that the game reads",
+         "put back a copy of the save"},
+        {"back from a run", "(Permission denied)", "start the game again once it can be read"},
+    };
+    for (const auto& [when, reason, advice] : cases) {
         SCOPED_TRACE(when);
         driver.files.unreadable.clear();
-        if (when == "back from a run") {
-            driver.start_run(earn);
-            driver.files.unreadable.insert(std::string(kSaveFile));
-            driver.context().leave_for(RoomId::Menu);
-        } else {
-            driver.write_save(earn);
-            if (when == "too large at the launch") {
-                driver.files.contents[std::string(kSaveFile)] +=
-                    "[X]\nk=" + std::string(kLargestFile, 'x') + "\n";
-            } else {
-                driver.files.unreadable.insert(std::string(kSaveFile));
-            }
-            driver.launch();
-        }
+        const std::string_view at = when;
+        if (at == "back from a run") driver.start_run(earn);
+        if (at != "back from a run") driver.write_save(earn);
+        if (at == "too large at the launch")
+            driver.files.contents[std::string(kSaveFile)] +=
+                "[X]\nk=" + std::string(kLargestFile, 'x') + "\n";
         const auto before = driver.files.contents;
         const int writes = driver.files.writes;
+        if (at != "too large at the launch") driver.files.unreadable.insert(std::string(kSaveFile));
+        if (at == "back from a run") {
+            driver.context().leave_for(RoomId::Menu);
+        } else {
+            driver.launch();
+        }
         EXPECT_TRUE(driver.until([&] { return driver.game().ended(); }, 200));
-        ASSERT_TRUE(driver.game().failure());
-        const std::string reason = when == "too large at the launch"
-                                       ? "more than the 4194304 that the game reads"
-                                       : "(Permission denied)";
-        EXPECT_NE(driver.game().failure()->find("can't read the save file HALCYdat.ini"), std::string::npos);
-        EXPECT_NE(driver.game().failure()->find(reason), std::string::npos) << *driver.game().failure();
-        EXPECT_FALSE(driver.sees("Select Language") || driver.sees("corrupted"));
+        const auto told = driver.game().close();
+        ASSERT_TRUE(told);
+        EXPECT_THAT(*told, HasSubstr("can't read the save file HALCYdat.ini"));
+        EXPECT_THAT(*told, HasSubstr(reason));
+        EXPECT_THAT(*told, HasSubstr(advice));
         EXPECT_EQ(driver.files.contents, before);
         EXPECT_EQ(driver.files.writes, writes);
+    }
+}
+
+/// A launch, a run from the play set-up to a crush, and the way back to the menu; then the player closes
+/// the game. Stops where the game ends itself.
+void launch_play_and_return(Driver& driver) {
+    driver.launch();
+    const auto on = [&](const std::function<bool()>& done) {
+        return !driver.game().ended() &&
+               driver.until([&] { return driver.game().ended() || done(); }, 3000) && !driver.game().ended();
+    };
+    driver.frames(kFadeFrames);  // into the live menu
+    if (driver.game().ended()) return;
+    driver.click("Play");
+    driver.click("Play");
+    if (!on([&] { return driver.room<Control>() != nullptr && run_of(driver).runner.landed(); })) return;
+    get_crushed(driver);
+    if (!on([&] { return run_of(driver).death == DeathPhase::AwaitLift; })) return;
+    driver.context().leave_for(RoomId::Menu);
+    on([&] { return driver.room<Menu>() != nullptr; });
+}
+
+TEST(SaveRefusedFromAReadOn, IsToldAndNeverWrittenNorTakenForDamage) {
+    Driver whole;
+    whole.write_save(SaveDataWindow::earn);
+    whole.files.reads = 0;
+    launch_play_and_return(whole);
+    ASSERT_NE(whole.room<Menu>(), nullptr) << "the way there and back has changed";
+    ASSERT_EQ(whole.game().close(), std::nullopt);
+    const int reads = whole.files.reads;
+    ASSERT_GE(reads, 5) << "the launch, the room start, Play, the crush and the way back each read the save";
+
+    for (int first = 1; first <= reads; ++first) {
+        SCOPED_TRACE(first);
+        Driver driver;
+        driver.write_save(SaveDataWindow::earn);
+        driver.files.reads = 0;
+        driver.files.refused_from_read = first;
+        launch_play_and_return(driver);
+        EXPECT_FALSE(driver.sees("corrupted"));
+        const auto told = driver.game().close();
+        ASSERT_TRUE(told) << "a refused read went by without a word";
+        EXPECT_TRUE(
+            told->find("can't read the save file HALCYdat.ini (Permission denied)") != std::string::npos ||
+            told->find("the save file HALCYdat.ini can't be read (Permission denied)") != std::string::npos)
+            << *told;
+        ASSERT_TRUE(driver.files.at_first_refusal);
+        EXPECT_EQ(driver.files.contents, *driver.files.at_first_refusal) << "written after it was refused";
     }
 }
 

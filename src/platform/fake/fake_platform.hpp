@@ -58,7 +58,10 @@ public:
     std::optional<int> writes_until_full;  // after so many writes the disk is full
     mutable int reads = 0;                 // of files that are there
     std::optional<int> refused_from_read;  // from this read on (the first is 1), every read is refused
-    mutable int patient_tries = 0;         // reads and writes that may wait a while
+    mutable std::optional<std::map<std::string, std::string, std::less<>>>
+        at_first_refusal;           // the files then
+    mutable int patient_tries = 0;  // reads and writes that may wait a while
+    std::string folder;             // what a whole path puts before the name
 
     [[nodiscard]] bool exists(std::string_view name) const override { return contents.contains(name); }
     [[nodiscard]] FileRead try_read(std::string_view name, Patience patience) const override {
@@ -66,27 +69,31 @@ public:
         const auto file = contents.find(name);
         if (file == contents.end()) return {};
         ++reads;
-        if (unreadable.contains(name) || (refused_from_read && reads >= *refused_from_read))
-            return {std::nullopt, Refusal{std::string(name), "Permission denied"}};
+        if (unreadable.contains(name) || (refused_from_read && reads >= *refused_from_read)) {
+            if (!at_first_refusal) at_first_refusal = contents;
+            return {std::nullopt, Refusal{shown_name(name), "Permission denied"}};
+        }
         if (file->second.size() > kLargestFile)
-            return {std::nullopt, too_large(file->first, file->second.size())};
+            return {std::nullopt, too_large(shown_name(name), file->second.size())};
         return {file->second, std::nullopt};
     }
     std::optional<Refusal> try_write(std::string_view name, std::string_view content,
                                      Patience patience) override {
         if (patience == Patience::AWhile) ++patient_tries;
-        if (content.size() > kLargestFile) return too_large(std::string(name), content.size());
+        if (content.size() > kLargestFile) return too_large(shown_name(name), content.size());
         if (read_only.contains(name) && contents.contains(name))
-            return Refusal{std::string(name), "it is read-only", Refusal::Kind::ReadOnly};
-        if (unwritable.contains(name)) return Refusal{std::string(name), "Permission denied"};
+            return Refusal{shown_name(name), "it is read-only", Refusal::Kind::ReadOnly};
+        if (unwritable.contains(name)) return Refusal{shown_name(name), "Permission denied"};
         if (writes_until_full && (*writes_until_full)-- <= 0)
-            return Refusal{std::string(name), "No space left on device", Refusal::Kind::Lasting};
+            return Refusal{shown_name(name), "No space left on device", Refusal::Kind::Lasting};
         ++writes;
         contents[std::string(name)] = content;
         return std::nullopt;
     }
     void remove(std::string_view name) override { contents.erase(std::string(name)); }
-    [[nodiscard]] std::string shown_name(std::string_view name) const override { return std::string(name); }
+    [[nodiscard]] std::string shown_name(std::string_view name) const override {
+        return folder + std::string(name);
+    }
 };
 
 /// Offline until `connected` is set. A request is answered before the next frame.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/sdl/game_home.hpp"
@@ -29,9 +30,10 @@ fs::path game_folder_in(const fs::path& base) {
     const fs::path folder = base / "pockmire";
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder, error))
-        throw std::runtime_error("can't make the folder for the game's files: " + utf8_name(folder));
-    return folder;
+    if (!error && fs::is_directory(folder, error)) return folder;
+    const std::string reason = error ? error.message() : "a file stands in its place";
+    throw std::runtime_error("can't make the folder for the game's files: " + utf8_name(folder) + " (" +
+                             reason + ")");
 }
 
 /// The folder, locked for as long as the game runs: a second game there is refused.
@@ -40,10 +42,11 @@ public:
     explicit FolderLock(const fs::path& folder)
         : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-        const bool taken = descriptor_ >= 0 && errno == EWOULDBLOCK;
+        const int error = errno;
         if (descriptor_ >= 0) close(descriptor_);
-        if (taken) throw AlreadyRunning();
-        throw std::runtime_error("can't lock the folder for the game's files: " + utf8_name(folder));
+        if (descriptor_ >= 0 && error == EWOULDBLOCK) throw AlreadyRunning();
+        throw std::runtime_error("can't lock the folder for the game's files: " + utf8_name(folder) + " (" +
+                                 std::strerror(error) + ")");
     }
     ~FolderLock() { close(descriptor_); }
     FolderLock(const FolderLock&) = delete;
@@ -65,7 +68,8 @@ GameHome::GameHome() : parts_(std::make_unique<Parts>()) {
     std::error_code error;
     fs::current_path(parts_->folder, error);
     if (error)
-        throw std::runtime_error("can't open the folder for the game's files: " + utf8_name(parts_->folder));
+        throw std::runtime_error("can't open the folder for the game's files: " + utf8_name(parts_->folder) +
+                                 " (" + error.message() + ")");
 }
 
 GameHome::~GameHome() = default;

@@ -94,9 +94,11 @@ fs::path game_folder_in(const fs::path& base) {
     const fs::path folder = base / L"Pockmire";
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder, error))
-        throw std::runtime_error("can't make the folder for the game's files: " + utf8_name(folder));
-    return folder;
+    if (!error && fs::is_directory(folder, error)) return folder;
+    const std::string reason =
+        error ? system_words(static_cast<unsigned long>(error.value())) : "a file stands in its place";
+    throw std::runtime_error("can't make the folder for the game's files: " + utf8_name(folder) + " (" +
+                             reason + ")");
 }
 
 std::optional<InstanceLock> InstanceLock::take(const fs::path& folder) {
@@ -104,8 +106,10 @@ std::optional<InstanceLock> InstanceLock::take(const fs::path& folder) {
     OwnedHandle held = owned(CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (held) return InstanceLock(std::move(held));
-    if (GetLastError() == ERROR_SHARING_VIOLATION) return std::nullopt;
-    throw std::runtime_error("can't lock the folder for the game's files: " + utf8_name(file));
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION) return std::nullopt;
+    throw std::runtime_error("can't lock the folder for the game's files: " + utf8_name(file) + " (" +
+                             system_words(error) + ")");
 }
 
 fs::path stand_in_program(const fs::path& game_folder) {
@@ -165,7 +169,8 @@ GameHome::GameHome() : parts_(std::make_unique<Parts>()) {
     std::error_code error;
     fs::current_path(parts_->folder, error);
     if (error)
-        throw std::runtime_error("can't open the folder for the game's files: " + utf8_name(parts_->folder));
+        throw std::runtime_error("can't open the folder for the game's files: " + utf8_name(parts_->folder) +
+                                 " (" + system_words(static_cast<unsigned long>(error.value())) + ")");
     if (!kStandInPort.empty()) parts_->server.emplace(stand_in_program(own_folder()), kStandInPort);
 }
 
