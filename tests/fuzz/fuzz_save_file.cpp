@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace pockmire;
     FakePlatform machine;
     machine.files.write(kSaveFile, {reinterpret_cast<const char*>(data), size});
-    GlobalState global = game_start(machine.platform());
-    const bool sound = reload_gamedata(machine.platform(), global);
+    GlobalState global;
+    static_cast<void>(game_start(machine.platform(), global));
+    const bool sound = reload_gamedata(machine.platform(), global).whole();
 
     const Settings& settings = global.settings;
     for (const double volume : {settings.mvol, settings.svol, settings.vvol})
