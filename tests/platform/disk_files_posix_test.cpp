@@ -130,6 +130,11 @@ TEST_F(OnDisk, ASaveThatItsOwnerMadeReadOnlyIsNotWrittenOver) {
     EXPECT_EQ(fs::status(folder / "save").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(fs::exists(folder / "save.tmp"));
+
+    // Where no draft can be made, the refusal names the file that the player knows.
+    const auto nowhere = DiskFiles(folder / "gone").try_write("save", "new", Patience::Once);
+    ASSERT_TRUE(nowhere);
+    EXPECT_EQ(nowhere->file, shown_name(folder / "gone" / "save"));
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ std::optional<Refusal> replace_file(const fs::path& file, std::string_view conte
     if (auto kept = kept_from_writing(file)) return kept;
     const fs::path draft = draft_of(file);
     auto refusal = write_to_disk(draft, content);
+    // The player knows the file, not its draft.
+    if (refusal) refusal->file = shown_name(file);
     if (!refusal) {
         if (std::rename(draft.c_str(), file.c_str()) == 0) {
             sync_folder(file.has_parent_path() ? file.parent_path() : fs::path("."));

@@ -103,6 +103,8 @@ std::optional<Refusal> replace_file(const fs::path& file, std::string_view conte
         return Refusal{shown_name(file), "it is read-only", Refusal::Kind::ReadOnly};
     const fs::path draft = draft_of(file);
     auto refusal = write_to_disk(draft, content);
+    // The player knows the file, not its draft.
+    if (refusal) refusal->file = shown_name(file);
     // The move is written through to the disk before it returns, so it survives a power cut too.
     if (!refusal) {
         if (MoveFileExW(draft.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
