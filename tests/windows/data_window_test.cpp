@@ -196,14 +196,14 @@ TEST_F(SaveDataWindow, AnOlderSaveIsConvertedOrElseLeftForTheNextLaunch) {
     driver.files.unreadable.clear();
 
     // Gone while the question stood: named with its folder, and the advice fits.
-    driver.files.folder = "/home/ann/.local/share/pockmire/";
+    driver.files.folder = "/home/player/.local/share/pockmire/";
     launch_to("from an older");
     driver.files.remove(kSaveFile);
     driver.click("Yes");
     driver.frames(100);
     EXPECT_EQ(
         driver.game().close(),
-        "Pockmire: can't read the save file /home/ann/.local/share/pockmire/HALCYdat.ini (it is gone).\n"
+        "Pockmire: can't read the save file /home/player/.local/share/pockmire/HALCYdat.ini (it is gone).\n"
         "Put it back if it was moved, then start the game again; without it, the game begins anew.");
     driver.files.folder.clear();
     driver.files.contents = before;
