@@ -129,9 +129,8 @@ std::string give_back(Files& files, const std::optional<std::string>& old_backup
     const auto refusal = files.try_write(kBackupFile, *old_backup, Patience::AWhile);
     if (!refusal) return std::string(kAsTheyWere);
     return fmt::format(
-        "The save file is left as it was, but {} now holds a copy of it: the backup's own content couldn't "
-        "be "
-        "written back ({}).",
+        "The save file is left as it was, but {} now holds a copy of it: the backup's own content "
+        "couldn't be written back ({}).",
         backup, refusal->reason);
 }
 

@@ -123,6 +123,7 @@ SaveCheck reload_gamedata(const Platform& platform, GlobalState& global) {
     store_start_up(platform.files, global, *save.content, ini);
     return {global.hold.held() ? SaveCheck::Found::Damaged : SaveCheck::Found::Whole};
 }
+
 void sync_fullscreen(const Platform& platform, GlobalState& global) {
     if (global.mobile() || platform.window.fullscreen() == global.settings.sfullscreen) return;
     global.settings.sfullscreen = !global.settings.sfullscreen;

@@ -91,6 +91,9 @@ FileRead read_from_disk(const fs::path& file) {
         read.refusal = other;
     } else if (static_cast<std::size_t>(status.st_size) > kLargestFile) {
         read.refusal = too_large(shown_name(file), static_cast<std::size_t>(status.st_size));
+    } else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        // A plain file reads to its end again, as on a network's file system it might not otherwise.
+        read.refusal = refusal_of(file, errno);
     } else {
         // Read to the end, however the size changes meanwhile, up to one piece past the limit.
         std::string content;
